@@ -33,10 +33,21 @@ class DateTime {
   int offsetMinutes() const { return offsetMinutes_; }
   int64_t unixSeconds() const;
 
+  // The civil fields of the local time (UTC shifted by the offset).
+  struct LocalFields {
+    int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+    int64_t subSecondTicks = 0;
+  };
+  int64_t localTicks() const;
+  LocalFields localFields() const;
+
   // The "O" round-trip format: yyyy-MM-ddTHH:mm:ss.fffffff+hh:mm, in local time, in every locale.
   std::string formatRoundTrip() const;
   // Accepts exactly what formatRoundTrip writes, and "Z" for a zero offset; nullopt otherwise.
   static std::optional<DateTime> parseRoundTrip(const std::string& text);
+  // Reads the leading "yyyy-MM-ddTHH:mm:ss" (and ".fffffff" when withFraction) of text as a valid
+  // civil date and time; what follows is the caller's business.
+  static std::optional<LocalFields> parseLocalFields(const std::string& text, bool withFraction);
 
   // Saturating at the representable range.
   DateTime operator+(TimeSpan span) const;
