@@ -3,6 +3,7 @@
 //
 //   TimeSpan left = TimeSpan::fromHours(24) - elapsed;
 //   left.hours();        // the hours component, 0 to 23 (negative spans give negative parts)
+#include <compare>
 #include <cstdint>
 
 namespace ww {
