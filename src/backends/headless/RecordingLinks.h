@@ -1,0 +1,19 @@
+#pragma once
+// Headless links: nothing is opened; http(s) links are recorded, anything else refused.
+#include <string>
+#include <vector>
+
+#include "platform/Services.h"
+
+namespace ww {
+
+class RecordingLinks : public LinkOpener {
+ public:
+  bool open(const std::string& url) override;
+  const std::vector<std::string>& opened() const { return opened_; }
+
+ private:
+  std::vector<std::string> opened_;
+};
+
+}  // namespace ww

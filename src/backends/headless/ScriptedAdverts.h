@@ -1,0 +1,42 @@
+#pragma once
+// Headless adverts: readiness and outcomes are set by the script; a shown advert ends in the next
+// frame with the outcome set at the time it was shown.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Services.h"
+
+namespace ww {
+
+class ScriptedAdverts : public AdvertService {
+ public:
+  enum class Readiness { Ready, Unready, Unsupported };
+
+  void setReadiness(Readiness readiness) { readiness_ = readiness; }
+  void setOutcome(AdOutcome outcome) { outcome_ = outcome; }
+
+  bool isSupported() const override { return readiness_ != Readiness::Unsupported; }
+  void initialize(const std::string& gameId, bool testMode) override;
+  bool isReady(const std::string& placement) const override;
+  void show(const std::string& placement, std::function<void(AdOutcome)> onOutcome) override;
+  void update(double unscaledSeconds) override;
+
+  const std::vector<std::string>& shown() const { return shown_; }
+  const std::string& gameId() const { return gameId_; }
+  int initializeCount() const { return initializeCount_; }
+
+ private:
+  struct Pending {
+    AdOutcome outcome;
+    std::function<void(AdOutcome)> callback;
+  };
+  Readiness readiness_ = Readiness::Ready;
+  AdOutcome outcome_ = AdOutcome::Finished;
+  std::string gameId_;
+  int initializeCount_ = 0;
+  std::vector<std::string> shown_;
+  std::vector<Pending> pending_;
+};
+
+}  // namespace ww

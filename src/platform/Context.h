@@ -1,0 +1,25 @@
+#pragma once
+// The services a world runs with. The program owns them; tests pass their own.
+namespace ww {
+
+class AdvertService;
+class AudioOut;
+class Clock;
+class LinkOpener;
+class Log;
+class PrefStore;
+class Random;
+struct Settings;
+
+struct Context {
+  PrefStore& prefs;
+  Clock& clock;
+  Random& random;
+  Log& log;
+  AudioOut& audio;
+  AdvertService& adverts;
+  LinkOpener& links;
+  const Settings& settings;
+};
+
+}  // namespace ww

@@ -1,0 +1,29 @@
+#pragma once
+// Text drawn in its object's rectangle. Screen labels sit on canvases; world labels (the letters
+// of the wheel) sit in the world; both draw the same way.
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Vec.h"
+
+namespace ww {
+
+enum class TextAlign { Left, Center, Right };
+
+class Label : public Component {
+ public:
+  Label() = default;
+  explicit Label(std::string initial, float size = 48) : text(std::move(initial)), fontSize(size) {}
+
+  const std::string& getText() const { return text; }
+  void setText(std::string value) { text = std::move(value); }
+
+  std::string text;
+  Color color = Color::white();
+  float fontSize = 48;  // canvas units
+  TextAlign align = TextAlign::Center;
+  bool bold = true;
+  bool world = false;  // a world text label rather than a screen one
+};
+
+}  // namespace ww

@@ -1,0 +1,20 @@
+#pragma once
+// A platform overlay (the advert card, a notice): drawn above the scene, and while it is shown it
+// takes all pointer input before the scene sees any.
+#include "platform/Pointer.h"
+
+namespace ww {
+
+class Painter;
+class Viewport;
+
+class Overlay {
+ public:
+  virtual ~Overlay() = default;
+  virtual bool isShown() const = 0;
+  // Called each frame the overlay is shown, with the pointer of that frame.
+  virtual void handlePointer(const Pointer& pointer, const Viewport& viewport) = 0;
+  virtual void draw(Painter& painter, const Viewport& viewport) const = 0;
+};
+
+}  // namespace ww

@@ -1,0 +1,10 @@
+#pragma once
+// Whether a link may be opened: an http or https URL with a host and no characters that a desktop
+// opener could read as anything but a URL.
+#include <string>
+
+namespace ww {
+
+bool isWebLink(const std::string& url);
+
+}  // namespace ww

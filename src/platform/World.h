@@ -1,0 +1,164 @@
+#pragma once
+// The world: the loaded scene's objects, time, the pointer, delayed calls and the frame.
+//
+//   World world(context, scenes);
+//   world.loadSceneNow("levelSelection");
+//   world.queuePointer({PointerEvent::Kind::Down, {270, 480}});
+//   world.runFrame(1.0 / 60);
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Context.h"
+#include "platform/GameObject.h"
+#include "platform/Pointer.h"
+#include "platform/Prefab.h"
+#include "platform/SceneRegistry.h"
+#include "platform/Viewport.h"
+
+namespace ww {
+
+class Behaviour;
+class Button;
+class Overlay;
+
+class World {
+ public:
+  // A single frame never counts for more than this, so a stall does not leap timers.
+  static constexpr double kMaxFrameSeconds = 1.0 / 3.0;
+
+  World(Context& context, const SceneRegistry& scenes);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Context& context() const { return context_; }
+
+  // Objects. A new object is shown, at the top level unless a parent is given.
+  GameObject& create(std::string name, GameObject* parent = nullptr);
+  GameObject& instantiate(const Prefab& prefab, GameObject* parent = nullptr);
+  // Destroys the object and its subtree at the end of the frame.
+  void destroy(GameObject& object);
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+
+  // Lookups among active objects, in hierarchy order.
+  GameObject* find(const std::string& name) const;
+  GameObject* findWithTag(const std::string& tag) const;
+  // The first object of that name, active ones first, then inactive ones.
+  GameObject* findAny(const std::string& name) const;
+  // The first behaviour or component of class T on any loaded object (inactive included).
+  template <class T>
+  T* findOfType() const {
+    T* found = nullptr;
+    forEachObject([&](GameObject& o) {
+      if (!found) found = o.get<T>();
+    });
+    return found;
+  }
+  // Every object not being destroyed, depth first in hierarchy order.
+  void forEachObject(const std::function<void(GameObject&)>& visit) const;
+
+  // Scenes: loaded at the end of the frame; objects marked to survive loads are kept.
+  void loadScene(const std::string& name);
+  // Builds a scene at once, outside any frame (start-up, tests). False when the name is unknown.
+  bool loadSceneNow(const std::string& name);
+  bool hasScene(const std::string& name) const { return scenes_.find(name) != nullptr; }
+  const std::string& sceneName() const { return sceneName_; }
+  // Frames run since the current scene was built (its first frame is frame 1).
+  long framesInScene() const { return framesInScene_; }
+
+  // Time.
+  double timeScale() const { return timeScale_; }
+  void setTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
+  double frameTime() const { return frameTime_; }
+  double unscaledFrameTime() const { return unscaledFrameTime_; }
+  double gameTime() const { return gameTime_; }
+  long frameCount() const { return frameCount_; }
+
+  // Pointer and window.
+  const Pointer& pointer() const { return pointer_; }
+  void queuePointer(PointerEvent event) { pointerEvents_.push_back(event); }
+  Viewport& viewport() { return viewport_; }
+  const Viewport& viewport() const { return viewport_; }
+  // A window pixel in world coordinates through the main camera, at depth 0.
+  Vec3 screenToWorld(Vec2 pixel) const;
+  // The object's drawn rectangle in window pixels.
+  PixelRect drawnRect(const GameObject& object) const;
+  bool drawsSomething(const GameObject& object) const;
+
+  // Platform overlays, topmost last. The world does not own them.
+  void addOverlay(Overlay& overlay) { overlays_.push_back(&overlay); }
+  void removeOverlay(Overlay& overlay);
+  const std::vector<Overlay*>& overlays() const { return overlays_; }
+  bool overlayShown() const;
+
+  // Drawable objects in draw order (bottom first): by canvas layer, then hierarchy order.
+  std::vector<GameObject*> drawOrder() const;
+  // The music that should be heard now: the first active looping player that is playing.
+  void updateMusic() const;
+
+  // One frame of the game. The one place that owns the frame order.
+  void runFrame(double seconds);
+
+  // Used by the runtime's own classes.
+  void behaviourAdded(Behaviour& behaviour);
+  void refreshLiveness(GameObject& root);
+  void refreshLiveness(Behaviour& behaviour);
+  void componentRemoved(Component& component);
+  void schedule(Behaviour& owner, std::function<void(Behaviour&)> call, double seconds, double interval);
+
+ private:
+  friend class GameObject;
+  struct Timer;
+  class BuildScope;
+
+  void readPointer();
+  void routePointerToOverlays();
+  void routePointerToButtons();
+  void runHover();
+  void runFirstFrames(const std::vector<Handle<Behaviour>>& snapshot);
+  void runFrames(const std::vector<Handle<Behaviour>>& snapshot);
+  void runTimers();
+  void applyRemovals();
+  void switchSceneIfAsked();
+  void arrangeGrids();
+  std::vector<Handle<Behaviour>> liveBehaviours() const;
+
+  GameObject* topmostUiTarget(Vec2 pixel) const;
+  GameObject* topmostHoverArea(Vec2 pixel) const;
+  void unloadScene();
+  void buildScene(const std::string& name);
+  void flushCreations();
+  void destroyNow(GameObject& object);
+  void detachFromParent(GameObject& object, std::unique_ptr<GameObject>& owned);
+
+  Context& context_;
+  const SceneRegistry& scenes_;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<Handle<GameObject>> destroyQueue_;
+  std::vector<Handle<Component>> removeQueue_;
+  std::vector<Handle<Behaviour>> pendingCreate_;
+  std::vector<std::unique_ptr<Timer>> timers_;
+  long timerSequence_ = 0;
+  int buildDepth_ = 0;
+
+  std::string sceneName_;
+  std::string nextScene_;
+  long framesInScene_ = 0;
+
+  double timeScale_ = 1;
+  double frameTime_ = 0;
+  double unscaledFrameTime_ = 0;
+  double gameTime_ = 0;
+  long frameCount_ = 0;
+
+  Pointer pointer_;
+  std::vector<PointerEvent> pointerEvents_;
+  Handle<Button> pressedButton_;
+  bool pressStartedOnOverlay_ = false;
+  Viewport viewport_;
+  std::vector<Overlay*> overlays_;
+};
+
+}  // namespace ww
