@@ -1,0 +1,66 @@
+#include "app/PointerDriver.h"
+
+#include "platform/Label.h"
+
+namespace ww {
+
+Vec2 PointerDriver::centreOf(const GameObject& object) const {
+  const PixelRect r = world_->drawnRect(object);
+  return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+void PointerDriver::moveTo(Vec2 pixel) {
+  position_ = pixel;
+  world_->queuePointer({PointerEvent::Kind::Move, pixel});
+}
+
+void PointerDriver::press() {
+  world_->queuePointer({PointerEvent::Kind::Down, position_});
+  runFrame_();
+}
+
+void PointerDriver::release() {
+  world_->queuePointer({PointerEvent::Kind::Up, position_});
+  runFrame_();
+}
+
+void PointerDriver::tap(const GameObject& object) {
+  pointerTo(object);
+  press();
+  release();
+}
+
+GameObject* PointerDriver::untakenSlotFor(const std::string& letter) const {
+  for (int i = 1; i <= 6; ++i) {
+    GameObject* slot = world_->find("CTextBox" + std::to_string(i));
+    if (!slot) continue;
+    const Label* label = slot->get<Label>();
+    if (!label || label->text != letter) continue;
+    // A taken slot shows its highlight, child 1 of its holder.
+    const GameObject* holder = slot->parent();
+    const GameObject* highlight = holder ? holder->child(1) : nullptr;
+    if (highlight && highlight->activeSelf()) continue;
+    return slot;
+  }
+  return nullptr;
+}
+
+bool PointerDriver::drag(const std::string& word, std::string* missing) {
+  press();
+  for (char c : word) {
+    const std::string letter(1, c);
+    GameObject* slot = untakenSlotFor(letter);
+    if (!slot) {
+      if (missing) *missing = letter;
+      release();
+      return false;
+    }
+    pointerTo(*slot);
+    runFrame_();
+    runFrame_();
+  }
+  release();
+  return true;
+}
+
+}  // namespace ww

@@ -1,0 +1,8 @@
+#pragma once
+namespace ww {
+
+class World;
+
+void buildGamePlayScene(World& world);
+
+}  // namespace ww
