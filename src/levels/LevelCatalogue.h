@@ -19,7 +19,8 @@ class LevelCatalogue {
   static int size() { return kLevelCount; }
 
   // One line per level in order:
-  // number TAB letters (space-separated) TAB word count TAB words (space-separated) TAB display word.
+  // number TAB letters (space-separated) TAB word count TAB words (space-separated) TAB display
+  // word.
   static void writeListing(std::ostream& out);
   static std::string listing();
 };
