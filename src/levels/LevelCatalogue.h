@@ -18,9 +18,8 @@ class LevelCatalogue {
   static const LevelRecord* record(int level);
   static int size() { return kLevelCount; }
 
-  // One line per level in order:
-  // number TAB letters (space-separated) TAB word count TAB words (space-separated) TAB display
-  // word.
+  // One line per level in order, fields separated by tabs:
+  // number, wheel letters, word count, words, display word (letters and words space-separated).
   static void writeListing(std::ostream& out);
   static std::string listing();
 };
