@@ -1,0 +1,294 @@
+#include "backends/SqliteStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "backends/ScratchDir.h"
+
+namespace ww {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SqliteStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_FALSE(dir_.path().empty()) << "mkdtemp failed"; }
+
+  std::string dbPath() const { return dir_.file(SqliteStore::kFileName); }
+
+  int errorLines() const {
+    int count = 0;
+    for (const LogLine& line : log_.lines()) count += line.level == LogLevel::Error;
+    return count;
+  }
+
+  std::vector<fs::path> asideFiles() const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir_.path()))
+      if (entry.path().filename().string().rfind("prefs.sqlite.corrupt-", 0) == 0 &&
+          entry.path().filename().string().find("-wal") == std::string::npos &&
+          entry.path().filename().string().find("-shm") == std::string::npos)
+        found.push_back(entry.path());
+    return found;
+  }
+
+  // Runs SQL straight on the file, as a hand edit would.
+  void editByHand(const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dbPath().c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    EXPECT_EQ(rc, SQLITE_OK) << (message ? message : "") << " in " << sql;
+    sqlite3_free(message);
+    sqlite3_close(db);
+  }
+
+  static off_t sizeOf(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? info.st_size : -1;
+  }
+
+  ScratchDir dir_;
+  Log log_{false};
+};
+
+TEST_F(SqliteStoreTest, ValuesSurviveCloseAndReopen) {
+  {
+    SqliteStore store(dir_.path(), log_);
+    ASSERT_TRUE(store.isPersistent());
+    store.setInt("Coins", 60);
+    store.setInt("Min", std::numeric_limits<int>::min());
+    store.setFloat("Volume", 0.1f);
+    store.setString("Name", "Zoë \"the\" wheel");
+    store.setString("Empty", "");
+    store.setInt("Gone", 1);
+    store.commit();
+    store.deleteKey("Gone");
+    store.setString("Coins", "sixty");  // a type change replaces the row
+    store.commit();
+  }
+  SqliteStore reopened(dir_.path(), log_);
+  EXPECT_EQ(reopened.getString("Coins"), "sixty");
+  EXPECT_EQ(reopened.getInt("Coins"), 0);
+  EXPECT_EQ(reopened.getInt("Min"), std::numeric_limits<int>::min());
+  EXPECT_EQ(reopened.getFloat("Volume"), 0.1f);
+  EXPECT_EQ(reopened.getString("Name"), "Zoë \"the\" wheel");
+  EXPECT_TRUE(reopened.hasKey("Empty"));
+  EXPECT_FALSE(reopened.hasKey("Gone"));
+  EXPECT_EQ(errorLines(), 0);
+}
+
+TEST_F(SqliteStoreTest, ClosingCommitsPendingWrites) {
+  { SqliteStore(dir_.path(), log_).setInt("Level", 42); }
+  EXPECT_EQ(SqliteStore(dir_.path(), log_).getInt("Level"), 42);
+}
+
+TEST_F(SqliteStoreTest, WritesReachTheFileOnlyAtCommitAndACleanCommitWritesNothing) {
+  SqliteStore store(dir_.path(), log_);
+  store.setInt("A", 1);
+  store.setInt("B", 2);
+  store.setFloat("C", 3.0f);
+  EXPECT_EQ(store.getInt("A"), 1);
+  EXPECT_FALSE(SqliteStore(dir_.path(), log_).hasKey("A"));
+  store.commit();
+  {
+    SqliteStore other(dir_.path(), log_);
+    EXPECT_EQ(other.getInt("A"), 1);
+    EXPECT_EQ(other.getInt("B"), 2);
+    EXPECT_EQ(other.getFloat("C"), 3.0f);
+  }
+  const std::string wal = dbPath() + "-wal";
+  const off_t before = sizeOf(wal);
+  ASSERT_GE(before, 0) << "the store should keep its log open";
+  store.commit();
+  EXPECT_EQ(sizeOf(wal), before);
+  store.setInt("A", 5);
+  store.commit();
+  EXPECT_GT(sizeOf(wal), before);
+}
+
+TEST_F(SqliteStoreTest, FilesAreOwnerOnly) {
+  const mode_t oldMask = ::umask(0);
+  {
+    SqliteStore store(dir_.path(), log_);
+    store.setInt("Coins", 1);
+    store.commit();
+    for (const std::string& path : {dbPath(), dbPath() + "-wal", dbPath() + "-shm"}) {
+      struct stat info {};
+      ASSERT_EQ(stat(path.c_str(), &info), 0) << path;
+      EXPECT_EQ(info.st_mode & 0777, 0600u) << path;
+    }
+  }
+  ::umask(oldMask);
+}
+
+TEST_F(SqliteStoreTest, AChildKilledRightAfterACommitLosesNothing) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Log childLog(false);
+    SqliteStore store(dir_.path(), childLog);
+    for (int i = 0; i < 50; ++i) store.setInt("Key" + std::to_string(i), i * 7);
+    store.setString("Last", "committed");
+    store.commit();
+    store.setString("Last", "never committed");
+    ::raise(SIGKILL);
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  SqliteStore reopened(dir_.path(), log_);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(reopened.getInt("Key" + std::to_string(i)), i * 7) << i;
+  EXPECT_EQ(reopened.getString("Last"), "committed");
+  EXPECT_EQ(errorLines(), 0);
+}
+
+struct UnsoundFileCase {
+  const char* name;
+  void (*make)(const std::string& path);
+};
+
+void writeGarbage(const std::string& path) {
+  std::ofstream(path, std::ios::binary) << "this is not a database, just some words in a file\n";
+}
+
+void writeHalfADatabase(const std::string& path) {
+  Log quiet(false);
+  {
+    SqliteStore store(fs::path(path).parent_path().string(), quiet);
+    for (int i = 0; i < 500; ++i) store.setString("Key" + std::to_string(i), std::string(200, 'x'));
+    store.commit();
+  }
+  fs::resize_file(path, fs::file_size(path) / 2);
+}
+
+void makeDirectory(const std::string& path) { fs::create_directory(path); }
+
+void writeOtherSchema(const std::string& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  sqlite3_exec(db, "CREATE TABLE prefs(name, number); INSERT INTO prefs VALUES('Coins', 5)", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
+void writeBadHeader(const std::string& path) {
+  writeOtherSchema(path);
+  // Page size field set to an impossible value.
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(16);
+  file.write("\x00\x03", 2);
+}
+
+TEST_F(SqliteStoreTest, AnUnsoundFileIsMovedAsideWithOneErrorAndTheGameStartsFresh) {
+  const UnsoundFileCase cases[] = {
+      {"garbage", writeGarbage},
+      {"truncated", writeHalfADatabase},
+      {"a directory", makeDirectory},
+      {"another layout", writeOtherSchema},
+      {"bad header", writeBadHeader},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    Log log(false);
+    const std::string path = dir.file(SqliteStore::kFileName);
+    c.make(path);
+    {
+      SqliteStore store(dir.path(), log);
+      ASSERT_EQ(log.lines().size(), 1u);
+      EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+      EXPECT_NE(log.lines()[0].text.find("not a sound preferences database"), std::string::npos)
+          << log.lines()[0].text;
+      EXPECT_NE(log.lines()[0].text.find(store.movedAsideTo()), std::string::npos) << log.lines()[0].text;
+      EXPECT_TRUE(store.isPersistent());
+      EXPECT_TRUE(store.entries().empty());
+      EXPECT_TRUE(fs::exists(store.movedAsideTo()));
+      store.setInt("Coins", 7);
+    }
+    SqliteStore reopened(dir.path(), log);
+    EXPECT_EQ(reopened.getInt("Coins"), 7);
+    EXPECT_EQ(log.lines().size(), 1u);
+  }
+}
+
+TEST_F(SqliteStoreTest, ASecondBadFileDoesNotOverwriteTheFirstMovedAside) {
+  writeGarbage(dbPath());
+  std::string first;
+  { first = SqliteStore(dir_.path(), log_).movedAsideTo(); }
+  writeGarbage(dbPath());
+  std::string second;
+  { second = SqliteStore(dir_.path(), log_).movedAsideTo(); }
+  EXPECT_NE(first, second);
+  EXPECT_EQ(asideFiles().size(), 2u);
+  EXPECT_EQ(errorLines(), 2);
+}
+
+TEST_F(SqliteStoreTest, AMissingDirectoryGivesAStoreInMemoryWithOneError) {
+  SqliteStore store(dir_.file("no/such/dir"), log_);
+  EXPECT_FALSE(store.isPersistent());
+  EXPECT_EQ(errorLines(), 1);
+  EXPECT_TRUE(log_.contains("in memory only"));
+  store.setInt("Coins", 3);
+  store.commit();
+  EXPECT_EQ(store.getInt("Coins"), 3);
+}
+
+TEST_F(SqliteStoreTest, AFileThatCannotBeMovedAsideGivesAStoreInMemory) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+  writeGarbage(dbPath());
+  fs::permissions(dir_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    SqliteStore store(dir_.path(), log_);
+    EXPECT_FALSE(store.isPersistent());
+    EXPECT_EQ(errorLines(), 1);
+    EXPECT_TRUE(log_.contains("cannot be moved aside"));
+    store.setInt("Coins", 3);
+    EXPECT_EQ(store.getInt("Coins"), 3);
+  }
+  fs::permissions(dir_.path(), fs::perms::owner_all);
+}
+
+TEST_F(SqliteStoreTest, HandEditedValuesOfTheWrongSqlTypeReadConservatively) {
+  { SqliteStore(dir_.path(), log_).setInt("Seed", 1); }
+  editByHand(
+      "INSERT INTO prefs VALUES('IntAsText', 0, 'lots');"
+      "INSERT INTO prefs VALUES('IntAsReal', 0, 2.5);"
+      "INSERT INTO prefs VALUES('IntTooBig', 0, 99999999999);"
+      "INSERT INTO prefs VALUES('IntTooSmall', 0, -99999999999);"
+      "INSERT INTO prefs VALUES('IntNull', 0, NULL);"
+      "INSERT INTO prefs VALUES('FloatAsText', 1, 'half');"
+      "INSERT INTO prefs VALUES('FloatAsInt', 1, 3);"
+      "INSERT INTO prefs VALUES('FloatTooBig', 1, 1e300);"
+      "INSERT INTO prefs VALUES('StringAsInt', 2, 12);"
+      "INSERT INTO prefs VALUES('StringAsBlob', 2, x'00ff');"
+      "INSERT INTO prefs VALUES('UnknownType', 9, 1);"
+      "INSERT INTO prefs VALUES('TypeAsText', 'int', 1);");
+  SqliteStore store(dir_.path(), log_);
+  EXPECT_EQ(store.getInt("Seed"), 1);
+  EXPECT_EQ(store.getInt("IntAsText"), 0);
+  EXPECT_EQ(store.getInt("IntAsReal"), 0);
+  EXPECT_EQ(store.getInt("IntTooBig"), std::numeric_limits<int>::max());
+  EXPECT_EQ(store.getInt("IntTooSmall"), std::numeric_limits<int>::min());
+  EXPECT_EQ(store.getInt("IntNull"), 0);
+  EXPECT_EQ(store.getFloat("FloatAsText"), 0.0f);
+  EXPECT_EQ(store.getFloat("FloatAsInt"), 3.0f);
+  EXPECT_TRUE(std::isinf(store.getFloat("FloatTooBig")));
+  EXPECT_EQ(store.getString("StringAsInt"), "");
+  EXPECT_EQ(store.getString("StringAsBlob"), "");
+  EXPECT_FALSE(store.hasKey("UnknownType"));
+  EXPECT_FALSE(store.hasKey("TypeAsText"));
+  EXPECT_EQ(errorLines(), 0);
+}
+
+}  // namespace
+}  // namespace ww
