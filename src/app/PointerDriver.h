@@ -2,7 +2,7 @@
 // Plays the pointer as a player would: taps, presses, releases and drags across the wheel.
 // The automation runner and the tests both use it, so a test drives exactly what a script does.
 //
-//   PointerDriver driver(world, [&] { game.runFrame(); });
+//   PointerDriver driver(&world, [&] { game.runFrame(); });
 //   driver.tap(*world.find("play"));
 //   driver.drag("FOR");
 #include <functional>
@@ -14,7 +14,7 @@ namespace ww {
 
 class PointerDriver {
  public:
-  PointerDriver(World& world, std::function<void()> runFrame) : world_(&world), runFrame_(std::move(runFrame)) {}
+  PointerDriver(World* world, std::function<void()> runFrame) : world_(world), runFrame_(std::move(runFrame)) {}
   void setWorld(World& world) { world_ = &world; }
 
   // The centre of the object as drawn, in window pixels.

@@ -1,0 +1,73 @@
+#pragma once
+// A headless game for tests: the real scenes on a memory store, a manual clock, a seeded random,
+// recorded sound, scripted adverts and recorded links, driven through the real pointer path.
+//
+//   GameHarness game;
+//   game.start();                         // "levelSelection", first frame run
+//   game.tap("play");
+//   game.waitSeconds(1);
+//   EXPECT_EQ(game.world().sceneName(), "GamePlay");
+#include <memory>
+#include <string>
+
+#include "app/PointerDriver.h"
+#include "backends/headless/RecordingAudio.h"
+#include "backends/headless/RecordingLinks.h"
+#include "backends/headless/ScriptedAdverts.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/MemoryStore.h"
+#include "platform/Random.h"
+#include "platform/SceneRegistry.h"
+#include "platform/Settings.h"
+#include "platform/World.h"
+
+namespace ww::test {
+
+class GameHarness {
+ public:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  // The device clock starts at 2026-12-23T12:00:00+00:00 unless set before start().
+  GameHarness();
+  ~GameHarness();
+
+  // Builds the world, loads the scene (default "levelSelection") and runs its first frame.
+  void start(const std::string& scene = "levelSelection");
+  // The program closes and starts again on the same store: statics and shared instances are gone.
+  void restart(const std::string& scene = "levelSelection");
+  // Loads a scene as the game does and runs frames until its first frame has run.
+  void loadScene(const std::string& scene);
+
+  World& world() { return *world_; }
+  void frames(int count = 1);
+  void waitSeconds(double seconds);
+
+  // Objects by automation path ("LevelButtons5/3", "lessthensix/#0/#1"); fails the test when absent.
+  GameObject& object(const std::string& path);
+  GameObject* tryObject(const std::string& path);
+  void tap(const std::string& path) { driver_.tap(object(path)); }
+  bool drag(const std::string& word) { return driver_.drag(word); }
+  PointerDriver& pointer() { return driver_; }
+  std::string text(const std::string& path);
+  bool active(const std::string& path) { return object(path).activeInHierarchy(); }
+
+  MemoryStore store;
+  ManualClock clock;
+  Random random{1};
+  Log log{false};
+  RecordingAudio audio;
+  ScriptedAdverts adverts;
+  RecordingLinks links;
+  Settings settings;
+  SceneRegistry scenes;
+
+ private:
+  void build();
+  double frameTime_ = kFrame;
+  std::unique_ptr<Context> context_;
+  std::unique_ptr<World> world_;
+  PointerDriver driver_;
+};
+
+}  // namespace ww::test
