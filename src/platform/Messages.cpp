@@ -1,0 +1,28 @@
+#include "platform/Messages.h"
+
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+
+namespace ww {
+
+namespace {
+MessageObserver* observer = nullptr;
+}  // namespace
+
+void setMessageObserver(MessageObserver* o) { observer = o; }
+
+int sendMessage(GameObject* target, const std::string& name) {
+  if (!target) return 0;
+  if (observer) observer->messageSent(*target, name);
+  std::vector<Handle<Behaviour>> receivers;
+  for (Behaviour* b : target->getAll<Behaviour>())
+    if (b->operations().find(name)) receivers.emplace_back(b);
+  int received = 0;
+  for (auto& handle : receivers)
+    if (Behaviour* b = handle.get(); b && b->invoke(name)) ++received;
+  return received;
+}
+
+}  // namespace ww
