@@ -24,6 +24,8 @@ namespace {
 constexpr int kTypeInt = 0;
 constexpr int kTypeFloat = 1;
 constexpr int kTypeString = 2;
+// Only another program poking at the file makes SQLite wait; a frame should not wait long.
+constexpr int kBusyTimeoutMs = 250;
 
 std::string failure(sqlite3* db, const char* call) {
   return std::string(call) + " failed: " + (db ? sqlite3_errmsg(db) : "out of memory");
@@ -112,6 +114,11 @@ bool readStoredValue(sqlite3_stmt* row, PrefValue& value) {
   return false;
 }
 
+bool isBusy(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+}
+
 // prefs.sqlite.corrupt-20261223-022136, with -2, -3, ... when that name is taken.
 std::string asideName(const std::string& path) {
   const DateTime::LocalFields f = SystemClock().now().localFields();
@@ -129,7 +136,14 @@ std::string asideName(const std::string& path) {
 SqliteStore::SqliteStore(const std::string& dataDir, Log& log) : log_(log), path_(dataDir + "/" + kFileName) {
   std::string reason;
   if (openAndLoad(reason)) return;
+  const bool busy = db_ && isBusy(sqlite3_errcode(db_.get()));
   closeDatabase();
+  // A file another program holds locked is sound as far as anyone knows: it stays where it is.
+  if (busy) {
+    log_.error("cannot open " + path_ + " (" + reason +
+               "); playing with preferences in memory only, progress will not be saved");
+    return;
+  }
   moveAsideAndStartFresh(reason);
 }
 
@@ -168,6 +182,7 @@ bool SqliteStore::openDatabase(std::string& reason) {
     return false;
   }
   sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
   std::string mode;
   if (!querySingleText(raw, "PRAGMA journal_mode=WAL", mode, reason)) return false;
   if (mode != "wal") {

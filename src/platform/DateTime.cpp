@@ -113,11 +113,14 @@ DateTime DateTime::fromUnixSeconds(int64_t seconds, int offsetMinutes) {
   return DateTime(kUnixEpochTicks + clamped * kTicksPerSecond, offsetMinutes);
 }
 
-int64_t DateTime::unixSeconds() const { return floorDiv(utcTicks_ - kUnixEpochTicks, kTicksPerSecond); }
+// Both read through a clamp so a DateTime built from raw out-of-range ticks cannot overflow.
+int64_t DateTime::unixSeconds() const {
+  return floorDiv(std::clamp(utcTicks_, kMinTicks, kMaxTicks) - kUnixEpochTicks, kTicksPerSecond);
+}
 
 int64_t DateTime::localTicks() const {
   const int64_t offset = std::clamp(offsetMinutes_, -kMaxOffsetMinutes, kMaxOffsetMinutes) * kTicksPerMinute;
-  return std::clamp(utcTicks_ + offset, kMinTicks, kMaxTicks);
+  return std::clamp(std::clamp(utcTicks_, kMinTicks, kMaxTicks) + offset, kMinTicks, kMaxTicks);
 }
 
 DateTime::LocalFields DateTime::localFields() const {

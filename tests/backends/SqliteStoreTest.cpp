@@ -243,6 +243,27 @@ TEST_F(SqliteStoreTest, AMissingDirectoryGivesAStoreInMemoryWithOneError) {
   EXPECT_EQ(store.getInt("Coins"), 3);
 }
 
+TEST_F(SqliteStoreTest, AFileLockedByAnotherProgramIsLeftInPlace) {
+  {
+    SqliteStore store(dir_.path(), log_);
+    store.setInt("Coins", 99);
+  }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(dbPath().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(other);
+  {
+    SqliteStore store(dir_.path(), log_);
+    EXPECT_FALSE(store.isPersistent());
+    EXPECT_EQ(store.movedAsideTo(), "");
+    EXPECT_EQ(errorLines(), 1);
+    EXPECT_TRUE(asideFiles().empty());
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(SqliteStore(dir_.path(), log_).getInt("Coins"), 99);
+}
+
 TEST_F(SqliteStoreTest, AFileThatCannotBeMovedAsideGivesAStoreInMemory) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
   writeGarbage(dbPath());

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <locale>
+#include <random>
 #include <string>
 
 namespace ww {
@@ -115,6 +116,26 @@ TEST(DateTimeRoundTripTest, ArithmeticSaturatesAtTheRange) {
   EXPECT_EQ((DateTime::minValue() - TimeSpan::fromDays(1)).utcTicks(), DateTime::kMinTicks);
   EXPECT_EQ((DateTime(DateTime::kMaxTicks, 0) + TimeSpan::fromDays(1)).utcTicks(), DateTime::kMaxTicks);
   EXPECT_EQ((DateTime::minValue() + TimeSpan(INT64_MAX)).utcTicks(), DateTime::kMaxTicks);
+  // Raw ticks beyond the range read as its ends.
+  EXPECT_EQ(DateTime(INT64_MIN, 0).unixSeconds(), DateTime::minValue().unixSeconds());
+  EXPECT_EQ(DateTime(INT64_MAX, 900).formatRoundTrip(), "9999-12-31T23:59:59.9999999+14:00");
+}
+
+TEST(DateTimeRoundTripTest, EveryAcceptedMutationWritesBackTheSameText) {
+  const std::string valid = "2026-12-23T02:21:36.1234567+01:00";
+  const std::string alphabet = "0123456789+-:.TZ 9";
+  std::mt19937 random(20261223);
+  int accepted = 0;
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = valid;
+    const int edits = 1 + static_cast<int>(random() % 3);
+    for (int e = 0; e < edits; ++e) text[random() % text.size()] = alphabet[random() % alphabet.size()];
+    const std::optional<DateTime> parsed = DateTime::parseRoundTrip(text);
+    if (!parsed) continue;
+    ++accepted;
+    EXPECT_EQ(parsed->formatRoundTrip(), text) << text;
+  }
+  EXPECT_GT(accepted, 0);
 }
 
 // Restores the global C and C++ locales whatever a test sets.
