@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/store/build-asan/wordwheel_tests[1]_tests.cmake")
-  include("/work/wt/store/build-asan/wordwheel_tests[1]_tests.cmake")
-else()
-  add_test(wordwheel_tests_NOT_BUILT wordwheel_tests_NOT_BUILT)
-endif()
