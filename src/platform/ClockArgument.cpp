@@ -10,7 +10,8 @@ constexpr size_t kLocalLength = 19;  // "2026-12-23T02:21:36"
 // The zone's offset for a local wall time: guess with the offset at the same digits read as UTC,
 // then take the offset at the instant that guess gives, which settles across a DST change.
 std::optional<DateTime> fromLocalWallTime(const DateTime::LocalFields& f) {
-  const std::optional<DateTime> asUtc = DateTime::fromLocalFields(f.year, f.month, f.day, f.hour, f.minute, f.second, 0, 0);
+  const std::optional<DateTime> asUtc =
+      DateTime::fromLocalFields(f.year, f.month, f.day, f.hour, f.minute, f.second, 0, 0);
   if (!asUtc) return std::nullopt;
   int offset = localOffsetMinutesAt(asUtc->unixSeconds());
   for (int attempt = 0; attempt < 2; ++attempt) {
