@@ -1,0 +1,32 @@
+#pragma once
+// Typed access to the saved keys, with the arithmetic the game needs done safely.
+//
+//   SavedState state(prefs);
+//   state.addCoins(200);          // saturates at the 32-bit limits
+//   if (state.soundOn()) ...
+#include "platform/PrefStore.h"
+
+namespace ww {
+
+// a + b, held at the int limits instead of overflowing.
+int saturatingAdd(int a, int b);
+
+class SavedState {
+ public:
+  explicit SavedState(PrefStore& prefs) : prefs_(prefs) {}
+
+  int coins() const;
+  // Adds (or with a negative amount takes) coins and returns the new balance.
+  int addCoins(int amount);
+  int level() const;
+  int unlock() const;
+  // Effects play only while "sound" reads 0; "music" exactly 1 mutes the music.
+  bool soundOn() const;
+  bool musicMuted() const;
+  int theme() const;
+
+ private:
+  PrefStore& prefs_;
+};
+
+}  // namespace ww
