@@ -1,6 +1,5 @@
-#include <cstdio>
+#include <iostream>
 
-int main() {
-  std::fprintf(stderr, "wordwheel: the program is not assembled yet\n");
-  return 2;
-}
+#include "app/App.h"
+
+int main(int argc, char** argv) { return ww::runApp({argv + 1, argv + argc}, std::cin, std::cout, std::cerr); }

@@ -1,0 +1,105 @@
+#pragma once
+// One run of the game: its services, the preference store in the data directory and the world,
+// starting at "levelSelection". The front end brings sound, adverts and links and drives the frames.
+//
+//   Program program(options, Program::Mode::Headless, {audio, adverts, links});
+//   if (!program.start(error)) ...
+//   program.runFrame(1.0 / 60);
+//   program.restart(error);   // closes as at exit and starts again on the same data directory
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/ProgramOptions.h"
+#include "backends/DataDirLock.h"
+#include "backends/SqliteStore.h"
+#include "platform/Clock.h"
+#include "platform/Context.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/SceneRegistry.h"
+#include "platform/Services.h"
+#include "platform/Settings.h"
+#include "platform/World.h"
+
+namespace ww {
+
+// The services that differ between the window and the headless runner.
+struct FrontEndServices {
+  AudioOut& audio;
+  AdvertService& adverts;
+  LinkOpener& links;
+};
+
+class Program {
+ public:
+  static constexpr const char* kFirstScene = "levelSelection";
+  // Headless runs are reproducible unless --seed says otherwise.
+  static constexpr uint64_t kHeadlessSeed = 1;
+
+  // Windowed: the machine's clock, the default data directory, a random seed.
+  // Headless: a clock that moves with the frames, a fresh temporary data directory removed at exit,
+  // a fixed seed. --clock, --data-dir and --seed override these.
+  enum class Mode { Windowed, Headless };
+
+  // registerScenes fills the scene registry; tests pass their own small scenes.
+  Program(const ProgramOptions& options, Mode mode, FrontEndServices services,
+          std::function<void(SceneRegistry&)> registerScenes = {});
+  // Closes as at a normal exit.
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Takes the data directory, opens the store and builds the first scene; its first frame is the
+  // caller's. False with a one-line reason (another instance holds the data directory, ...).
+  bool start(std::string& error);
+  // As at a normal exit: the world is unloaded, the store flushed and closed, the lock released.
+  void close();
+  // Closes, puts the game's statics back as a fresh program has them and starts again on the same
+  // data directory, clock and log.
+  bool restart(std::string& error);
+  bool running() const { return world_ != nullptr; }
+
+  // One frame of the world; a headless clock then moves on by the frame's duration (as a device's
+  // clock would, even when the world clamps a long frame).
+  void runFrame(double seconds);
+
+  // Runs each time a world is built (start and restart), before its first scene: where a front end
+  // adds its overlays.
+  void onWorldBuilt(std::function<void(World&)> hook) { worldBuilt_ = std::move(hook); }
+
+  World& world() { return *world_; }
+  PrefStore& prefs() { return *store_; }
+  Log& log() { return log_; }
+  Clock& clock() { return *clock_; }
+  // The clock scripts move; nullptr when the program reads the machine's clock.
+  ManualClock* manualClock() { return manualClock_; }
+  Random& random() { return random_; }
+  const Settings& settings() const { return options_.settings; }
+  const ProgramOptions& options() const { return options_; }
+  const std::string& dataDir() const { return dataDir_; }
+
+ private:
+  bool chooseDataDir(std::string& error);
+  void removeTemporaryDataDir();
+
+  ProgramOptions options_;
+  Mode mode_;
+  FrontEndServices services_;
+  Log log_;
+  Random random_;
+  std::unique_ptr<Clock> clock_;
+  ManualClock* manualClock_ = nullptr;
+  SceneRegistry scenes_;
+  std::function<void(World&)> worldBuilt_;
+
+  std::string dataDir_;
+  bool dataDirIsTemporary_ = false;
+  std::unique_ptr<DataDirLock> lock_;
+  std::unique_ptr<SqliteStore> store_;
+  std::unique_ptr<Context> context_;
+  std::unique_ptr<World> world_;
+};
+
+}  // namespace ww

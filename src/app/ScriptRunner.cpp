@@ -1,0 +1,542 @@
+#include "app/ScriptRunner.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+#include <regex>
+#include <stdexcept>
+
+#include "app/ObjectPath.h"
+#include "platform/Behaviour.h"
+#include "platform/Button.h"
+#include "platform/ClockArgument.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/SoundPlayer.h"
+
+namespace ww {
+
+namespace {
+
+// Stops the script: a name that does not exist or an action that cannot be done.
+struct ScriptStop : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+double numberArg(const std::string& word) {
+  double value = 0;
+  ScriptParser::readNumber(word, value);
+  return value;
+}
+
+// Up to four decimals, without trailing zeros: 12.5, -3, 0.0167.
+std::string formatNumber(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.4f", value);
+  std::string s = buffer;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  if (s == "-0") s = "0";
+  return s;
+}
+
+std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+std::string yesNo(bool b) { return b ? "yes" : "no"; }
+
+std::string joined(const std::vector<std::string>& items, const std::string& none) {
+  if (items.empty()) return none;
+  std::string out;
+  for (size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + items[i];
+  return out;
+}
+
+const char* typeName(PrefType type) {
+  switch (type) {
+    case PrefType::Int: return "int";
+    case PrefType::Float: return "float";
+    case PrefType::String: return "string";
+  }
+  return "?";
+}
+
+// The stored value as dump prefs prints it, or nullopt when the key is absent.
+std::optional<PrefEntry> storedEntry(const PrefStore& store, const std::string& key) {
+  PrefType type;
+  if (!store.typeOf(key, type)) return std::nullopt;
+  char buffer[64];
+  std::string text;
+  if (type == PrefType::Int) {
+    auto r = std::to_chars(buffer, buffer + sizeof buffer, store.getInt(key));
+    text.assign(buffer, r.ptr);
+  } else if (type == PrefType::Float) {
+    auto r = std::to_chars(buffer, buffer + sizeof buffer, store.getFloat(key));
+    text.assign(buffer, r.ptr);
+  } else {
+    text = store.getString(key);
+  }
+  return PrefEntry{key, type, text};
+}
+
+std::string hexColour(const Color& c) {
+  auto channel = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X%02X", channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+  return buffer;
+}
+
+int hexByte(const std::string& s, size_t at) { return std::stoi(s.substr(at, 2), nullptr, 16); }
+
+bool colourMatches(const Color& c, const std::string& expected) {
+  const float channels[] = {c.r, c.g, c.b, c.a};
+  const size_t count = expected.size() == 9 ? 4 : 3;  // without AA the alpha is not compared
+  for (size_t i = 0; i < count; ++i)
+    if (std::abs(channels[i] * 255.0f - static_cast<float>(hexByte(expected, 1 + 2 * i))) > 2.0f + 1e-3f) return false;
+  return true;
+}
+
+bool fullMatch(const std::string& text, const std::string& pattern) {
+  return std::regex_match(text, std::regex(pattern, std::regex::ECMAScript));
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(const ProgramOptions& options, std::ostream& out, std::ostream& err,
+                           std::function<void(SceneRegistry&)> registerScenes)
+    : out_(out),
+      err_(err),
+      program_(options, Program::Mode::Headless, {audio_, adverts_, links_}, std::move(registerScenes)),
+      driver_(nullptr, [this] { frame(); }) {
+  setMessageObserver(this);
+}
+
+ScriptRunner::~ScriptRunner() { setMessageObserver(nullptr); }
+
+void ScriptRunner::messageSent(const GameObject& target, const std::string& name) {
+  messages_.push_back({Handle<GameObject>(const_cast<GameObject*>(&target)), name});
+}
+
+const std::vector<std::pair<std::string, ScriptRunner::Action>>& ScriptRunner::actions() {
+  static const std::vector<std::pair<std::string, Action>> table = {
+      {"frames", &ScriptRunner::doFrames},
+      {"wait", &ScriptRunner::doWait},
+      {"frame-time", &ScriptRunner::doFrameTime},
+      {"scene", &ScriptRunner::doScene},
+      {"tap", &ScriptRunner::doTap},
+      {"pointer", &ScriptRunner::doPointer},
+      {"pointer-at", &ScriptRunner::doPointerAt},
+      {"press", &ScriptRunner::doPress},
+      {"release", &ScriptRunner::doRelease},
+      {"drag", &ScriptRunner::doDrag},
+      {"call", &ScriptRunner::doCall},
+      {"message", &ScriptRunner::doMessage},
+      {"clock", &ScriptRunner::doClock},
+      {"clock-set", &ScriptRunner::doClockSet},
+      {"advert", &ScriptRunner::doAdvert},
+      {"advert-outcome", &ScriptRunner::doAdvertOutcome},
+      {"restart", &ScriptRunner::doRestart},
+      {"set-pref", &ScriptRunner::doSetPref},
+      {"delete-pref", &ScriptRunner::doDeletePref},
+      {"screenshot", &ScriptRunner::doScreenshot},
+      {"dump", &ScriptRunner::doDump},
+      {"expect pref", &ScriptRunner::expectPref},
+      {"expect pref-matches", &ScriptRunner::expectPrefMatches},
+      {"expect text", &ScriptRunner::expectText},
+      {"expect text-matches", &ScriptRunner::expectTextMatches},
+      {"expect active", &ScriptRunner::expectActive},
+      {"expect exists", &ScriptRunner::expectExists},
+      {"expect enabled", &ScriptRunner::expectEnabled},
+      {"expect color", &ScriptRunner::expectColor},
+      {"expect position", &ScriptRunner::expectPosition},
+      {"expect local-position", &ScriptRunner::expectLocalPosition},
+      {"expect scene", &ScriptRunner::expectScene},
+      {"expect timescale", &ScriptRunner::expectTimescale},
+      {"expect sound", &ScriptRunner::expectSound},
+      {"expect no-sound", &ScriptRunner::expectNoSound},
+      {"expect message", &ScriptRunner::expectMessage},
+      {"expect no-message", &ScriptRunner::expectNoMessage},
+      {"expect log", &ScriptRunner::expectLog},
+      {"expect link", &ScriptRunner::expectLink},
+      {"expect muted", &ScriptRunner::expectMuted},
+  };
+  return table;
+}
+
+int ScriptRunner::run(std::istream& script) {
+  std::vector<ScriptCommand> commands;
+  ScriptError parseError;
+  if (!ScriptParser::parse(script, commands, parseError)) {
+    err_ << "ERROR " << parseError.line << ": " << parseError.text << ": " << parseError.message << "\n";
+    return kExitScriptError;
+  }
+  std::string error;
+  if (!program_.start(error)) {
+    err_ << "wordwheel: " << error << "\n";
+    return kExitFailed;
+  }
+  driver_.setWorld(program_.world());
+  frame();  // the first command runs after the first scene's first frame
+
+  bool stopped = false;
+  for (const ScriptCommand& command : commands) {
+    try {
+      execute(command);
+    } catch (const ScriptStop& stop) {
+      err_ << "ERROR " << command.line << ": " << command.text << ": " << stop.what() << "\n";
+      stopped = true;
+      break;
+    }
+  }
+  out_ << passed_ << " passed, " << failed_ << " failed\n";
+  out_.flush();
+  program_.close();
+  if (stopped) return kExitScriptError;
+  return failed_ > 0 ? kExitFailed : kExitPassed;
+}
+
+void ScriptRunner::execute(const ScriptCommand& command) {
+  for (const auto& [name, action] : actions())
+    if (name == command.name) return (this->*action)(command);
+  throw ScriptStop("no action for " + command.name);
+}
+
+void ScriptRunner::frame() { program_.runFrame(frameSeconds_); }
+
+void ScriptRunner::frames(long count) {
+  for (long i = 0; i < count; ++i) frame();
+}
+
+GameObject& ScriptRunner::object(const std::string& path) {
+  GameObject* found = resolveObjectPath(program_.world(), path);
+  if (!found) throw ScriptStop("no object matches " + inQuotes(path));
+  return *found;
+}
+
+GameObject& ScriptRunner::activeObject(const std::string& path) {
+  GameObject& found = object(path);
+  if (!found.activeInHierarchy()) throw ScriptStop(inQuotes(path) + " is not active");
+  return found;
+}
+
+void ScriptRunner::check(const ScriptCommand& command, bool holds, const std::string& expected,
+                         const std::string& got) {
+  if (holds) {
+    ++passed_;
+    return;
+  }
+  ++failed_;
+  out_ << "FAIL " << command.line << ": " << command.text << ": expected " << expected << ", got " << got << "\n";
+}
+
+// ---- commands ------------------------------------------------------------------------------------
+
+void ScriptRunner::doFrames(const ScriptCommand& c) {
+  long count = 0;
+  ScriptParser::readCount(c.args[0], count);
+  frames(count);
+}
+
+void ScriptRunner::doWait(const ScriptCommand& c) {
+  const double seconds = numberArg(c.args[0]);
+  double waited = 0;
+  // The slack absorbs the rounding of summed frame times: wait 1 at 1/60 s is 60 frames.
+  while (waited + 1e-9 < seconds) {
+    frame();
+    waited += program_.world().unscaledFrameTime();
+  }
+}
+
+void ScriptRunner::doFrameTime(const ScriptCommand& c) { frameSeconds_ = numberArg(c.args[0]); }
+
+void ScriptRunner::doScene(const ScriptCommand& c) {
+  const std::string& name = c.args[0];
+  World& world = program_.world();
+  if (!world.hasScene(name)) throw ScriptStop("no scene named " + inQuotes(name));
+  world.loadScene(name);
+  for (int guard = 0; guard < 100; ++guard) {
+    frame();
+    if (world.sceneName() == name && world.framesInScene() >= 1) return;
+  }
+  throw ScriptStop("scene " + inQuotes(name) + " did not load");
+}
+
+void ScriptRunner::doTap(const ScriptCommand& c) { driver_.tap(activeObject(c.args[0])); }
+
+void ScriptRunner::doPointer(const ScriptCommand& c) { driver_.pointerTo(object(c.args[0])); }
+
+void ScriptRunner::doPointerAt(const ScriptCommand& c) {
+  driver_.pointerAt({static_cast<float>(numberArg(c.args[0])), static_cast<float>(numberArg(c.args[1])), 0});
+}
+
+void ScriptRunner::doPress(const ScriptCommand&) { driver_.press(); }
+
+void ScriptRunner::doRelease(const ScriptCommand&) { driver_.release(); }
+
+void ScriptRunner::doDrag(const ScriptCommand& c) {
+  std::string missing;
+  if (!driver_.drag(c.args[0], &missing))
+    throw ScriptStop("the wheel has no untaken letter " + inQuotes(missing) + " for " + inQuotes(c.args[0]));
+}
+
+void ScriptRunner::doCall(const ScriptCommand& c) {
+  GameObject& target = object(c.args[0]);
+  GameObject* button = c.args.size() > 2 ? &object(c.args[2]) : nullptr;
+  for (Behaviour* behaviour : target.getAll<Behaviour>())
+    if (behaviour->operations().find(c.args[1])) {
+      behaviour->invoke(c.args[1], button);
+      return;
+    }
+  throw ScriptStop("no behaviour on " + inQuotes(c.args[0]) + " has the operation " + inQuotes(c.args[1]));
+}
+
+void ScriptRunner::doMessage(const ScriptCommand& c) { sendMessage(&object(c.args[0]), c.args[1]); }
+
+void ScriptRunner::doClock(const ScriptCommand& c) {
+  const std::string& shift = c.args[0];
+  const double amount = numberArg(shift.substr(1, shift.size() - 2));
+  double seconds = amount;
+  switch (shift.back()) {
+    case 'd': seconds *= 86400; break;
+    case 'h': seconds *= 3600; break;
+    case 'm': seconds *= 60; break;
+    default: break;
+  }
+  if (shift[0] == '-') seconds = -seconds;
+  program_.manualClock()->advance(TimeSpan::fromSeconds(seconds));
+}
+
+void ScriptRunner::doClockSet(const ScriptCommand& c) {
+  const std::optional<DateTime> when = parseClockArgument(c.args[0]);
+  // A bare wall time keeps following the machine's zone, as --clock does.
+  program_.manualClock()->set(*when, c.args[0].size() != 19);
+}
+
+void ScriptRunner::doAdvert(const ScriptCommand& c) {
+  const std::string& how = c.args[0];
+  adverts_.setReadiness(how == "ready"     ? ScriptedAdverts::Readiness::Ready
+                        : how == "unready" ? ScriptedAdverts::Readiness::Unready
+                                           : ScriptedAdverts::Readiness::Unsupported);
+}
+
+void ScriptRunner::doAdvertOutcome(const ScriptCommand& c) {
+  const std::string& how = c.args[0];
+  adverts_.setOutcome(how == "finished" ? AdOutcome::Finished : how == "skipped" ? AdOutcome::Skipped : AdOutcome::Failed);
+}
+
+void ScriptRunner::doRestart(const ScriptCommand&) {
+  std::string error;
+  if (!program_.restart(error)) throw ScriptStop("the program could not start again: " + error);
+  driver_.setWorld(program_.world());
+  frame();
+}
+
+void ScriptRunner::doSetPref(const ScriptCommand& c) {
+  PrefStore& store = program_.prefs();
+  const std::string& key = c.args[1];
+  const std::string& value = c.args[2];
+  if (c.args[0] == "int") {
+    int v = 0;
+    ScriptParser::readInt(value, v);
+    store.setInt(key, v);
+  } else if (c.args[0] == "float") {
+    store.setFloat(key, static_cast<float>(numberArg(value)));
+  } else {
+    store.setString(key, value);
+  }
+}
+
+void ScriptRunner::doDeletePref(const ScriptCommand& c) { program_.prefs().deleteKey(c.args[0]); }
+
+void ScriptRunner::doScreenshot(const ScriptCommand& c) {
+  if (!screenshotter_) throw ScriptStop("screenshots are not built into this wordwheel (it was built without SDL)");
+  const std::string dir = program_.options().screenshotDir.empty() ? "." : program_.options().screenshotDir;
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) throw ScriptStop("cannot create the screenshot directory " + dir + ": " + ec.message());
+  std::string error;
+  if (!screenshotter_->write(program_.world(), (std::filesystem::path(dir) / c.args[0]).string(), error))
+    throw ScriptStop("the screenshot was not written: " + error);
+}
+
+void ScriptRunner::doDump(const ScriptCommand& c) {
+  if (c.args[0] == "prefs")
+    dumpPrefs();
+  else if (c.args[0] == "tree")
+    dumpTree();
+  else
+    dumpLog();
+  out_.flush();
+}
+
+void ScriptRunner::dumpPrefs() {
+  for (const PrefEntry& entry : program_.prefs().entries())
+    out_ << entry.key << '\t' << typeName(entry.type) << '\t' << entry.text << '\n';
+}
+
+void ScriptRunner::dumpTree() {
+  const World& world = program_.world();
+  std::function<void(const GameObject&, int)> visit = [&](const GameObject& o, int depth) {
+    if (o.isDestroying() || !o.activeSelf()) return;
+    out_ << std::string(static_cast<size_t>(depth) * 2, ' ') << o.name() << '\t';
+    if (world.drawsSomething(o)) {
+      const PixelRect r = world.drawnRect(o);
+      out_ << std::lround(r.x) << ',' << std::lround(r.y) << ',' << std::lround(r.w) << ',' << std::lround(r.h) << '\n';
+    } else {
+      out_ << "-\n";
+    }
+    for (const auto& child : o.children()) visit(*child, depth + 1);
+  };
+  for (const auto& root : world.roots()) visit(*root, 0);
+}
+
+void ScriptRunner::dumpLog() {
+  for (const LogLine& line : program_.log().lines()) out_ << Log::format(line) << '\n';
+}
+
+// ---- expectations --------------------------------------------------------------------------------
+
+void ScriptRunner::expectPref(const ScriptCommand& c) {
+  const std::string& expected = c.args[1];
+  const std::optional<PrefEntry> stored = storedEntry(program_.prefs(), c.args[0]);
+  const std::string got = stored ? stored->text : "absent";
+  bool holds = false;
+  if (expected == "absent") {
+    holds = !stored;
+  } else if (stored) {
+    double want = 0;
+    if (stored->type == PrefType::String)
+      holds = stored->text == expected;
+    else if (!ScriptParser::readNumber(expected, want))
+      holds = false;
+    else if (stored->type == PrefType::Int)
+      holds = want == program_.prefs().getInt(c.args[0]);
+    else
+      holds = std::abs(want - program_.prefs().getFloat(c.args[0])) <= 1e-4;
+  }
+  check(c, holds, expected, got);
+}
+
+void ScriptRunner::expectPrefMatches(const ScriptCommand& c) {
+  const std::optional<PrefEntry> stored = storedEntry(program_.prefs(), c.args[0]);
+  check(c, stored && fullMatch(stored->text, c.args[1]), "matching " + inQuotes(c.args[1]),
+        stored ? inQuotes(stored->text) : "absent");
+}
+
+void ScriptRunner::expectText(const ScriptCommand& c) {
+  const auto labels = object(c.args[0]).getInChildren<Label>();
+  if (labels.empty()) return check(c, false, inQuotes(c.args[1]), "no text label");
+  check(c, labels.front()->text == c.args[1], inQuotes(c.args[1]), inQuotes(labels.front()->text));
+}
+
+void ScriptRunner::expectTextMatches(const ScriptCommand& c) {
+  const auto labels = object(c.args[0]).getInChildren<Label>();
+  if (labels.empty()) return check(c, false, "matching " + inQuotes(c.args[1]), "no text label");
+  check(c, fullMatch(labels.front()->text, c.args[1]), "matching " + inQuotes(c.args[1]), inQuotes(labels.front()->text));
+}
+
+void ScriptRunner::expectActive(const ScriptCommand& c) {
+  const bool active = object(c.args[0]).activeInHierarchy();
+  check(c, active == (c.args[1] == "yes"), c.args[1], yesNo(active));
+}
+
+void ScriptRunner::expectExists(const ScriptCommand& c) {
+  const bool exists = resolveObjectPath(program_.world(), c.args[0]) != nullptr;
+  check(c, exists == (c.args[1] == "yes"), c.args[1], yesNo(exists));
+}
+
+void ScriptRunner::expectEnabled(const ScriptCommand& c) {
+  const Button* button = object(c.args[0]).get<Button>();
+  if (!button) return check(c, false, c.args[1], "no button");
+  check(c, button->enabled() == (c.args[1] == "yes"), c.args[1], yesNo(button->enabled()));
+}
+
+void ScriptRunner::expectColor(const ScriptCommand& c) {
+  const Image* image = object(c.args[0]).get<Image>();
+  if (!image) return check(c, false, c.args[1], "no image");
+  check(c, colourMatches(image->color, c.args[1]), c.args[1], hexColour(image->color));
+}
+
+void ScriptRunner::expectPosition(const ScriptCommand& c) {
+  const Vec3 at = object(c.args[0]).position();
+  const double x = numberArg(c.args[1]), y = numberArg(c.args[2]);
+  check(c, std::abs(at.x - x) <= 0.01 + 1e-6 && std::abs(at.y - y) <= 0.01 + 1e-6, formatNumber(x) + " " + formatNumber(y),
+        formatNumber(at.x) + " " + formatNumber(at.y));
+}
+
+void ScriptRunner::expectLocalPosition(const ScriptCommand& c) {
+  const Vec3 at = object(c.args[0]).localPosition();
+  const double x = numberArg(c.args[1]), y = numberArg(c.args[2]);
+  check(c, std::abs(at.x - x) <= 0.01 + 1e-6 && std::abs(at.y - y) <= 0.01 + 1e-6, formatNumber(x) + " " + formatNumber(y),
+        formatNumber(at.x) + " " + formatNumber(at.y));
+}
+
+void ScriptRunner::expectScene(const ScriptCommand& c) {
+  const std::string& scene = program_.world().sceneName();
+  check(c, scene == c.args[0], c.args[0], scene);
+}
+
+void ScriptRunner::expectTimescale(const ScriptCommand& c) {
+  const double scale = program_.world().timeScale();
+  const double expected = numberArg(c.args[0]);
+  check(c, std::abs(scale - expected) <= 1e-4, formatNumber(expected), formatNumber(scale));
+}
+
+std::vector<std::string> ScriptRunner::takeEffects() {
+  const auto& effects = audio_.effects();
+  std::vector<std::string> since(effects.begin() + static_cast<long>(std::min(effectsSeen_, effects.size())), effects.end());
+  effectsSeen_ = effects.size();
+  return since;
+}
+
+void ScriptRunner::expectSound(const ScriptCommand& c) {
+  const std::vector<std::string> since = takeEffects();
+  check(c, std::find(since.begin(), since.end(), c.args[0]) != since.end(), c.args[0], joined(since, "no sound"));
+}
+
+void ScriptRunner::expectNoSound(const ScriptCommand& c) {
+  const std::vector<std::string> since = takeEffects();
+  check(c, since.empty(), "no sound", joined(since, "no sound"));
+}
+
+bool ScriptRunner::takeMessage(const GameObject& target, const std::string& name) {
+  bool sent = false;
+  std::erase_if(messages_, [&](const SentMessage& m) {
+    const GameObject* to = m.target.get();
+    if (!to) return true;  // its object is gone: no later expectation can name it
+    if (to != &target || m.name != name) return false;
+    sent = true;
+    return true;
+  });
+  return sent;
+}
+
+void ScriptRunner::expectMessage(const ScriptCommand& c) {
+  const bool sent = takeMessage(object(c.args[0]), c.args[1]);
+  check(c, sent, "sent", sent ? "sent" : "not sent");
+}
+
+void ScriptRunner::expectNoMessage(const ScriptCommand& c) {
+  const bool sent = takeMessage(object(c.args[0]), c.args[1]);
+  check(c, !sent, "not sent", sent ? "sent" : "not sent");
+}
+
+void ScriptRunner::expectLog(const ScriptCommand& c) {
+  const Log& log = program_.log();
+  check(c, log.contains(c.args[0]), "a log line containing " + inQuotes(c.args[0]),
+        std::to_string(log.lines().size()) + " log lines without it");
+}
+
+void ScriptRunner::expectLink(const ScriptCommand& c) {
+  const auto& opened = links_.opened();
+  check(c, std::find(opened.begin(), opened.end(), c.args[0]) != opened.end(), c.args[0], joined(opened, "no link"));
+}
+
+void ScriptRunner::expectMuted(const ScriptCommand& c) {
+  const SoundPlayer* player = object(c.args[0]).get<SoundPlayer>();
+  if (!player) return check(c, false, c.args[1], "no sound player");
+  check(c, player->mute == (c.args[1] == "yes"), c.args[1], yesNo(player->mute));
+}
+
+}  // namespace ww
