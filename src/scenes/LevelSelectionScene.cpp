@@ -1,10 +1,52 @@
 #include "scenes/LevelSelectionScene.h"
 
+#include "menus/UIContoller.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/SoundPlayer.h"
 #include "platform/World.h"
+#include "scenes/LevelSelectionPanels.h"
+#include "scenes/SceneKit.h"
+#include "scenes/ShopPanel.h"
 
 namespace ww {
 
-// Placeholder until the scene's content lands.
-void buildLevelSelectionScene(World& world) { world.create("LevelSelection"); }
+namespace {
+UIContoller& buildController(World& world) {
+  GameObject& holder = world.create("UIController");
+  UIContoller& ui = holder.add<UIContoller>();
+  SoundPlayer& music = holder.add<SoundPlayer>();
+  music.clip = {"MenuMusic"};
+  music.loop = true;
+  music.playing = true;
+  GameObject& clickHolder = world.create("ButtonSound", &holder);
+  clickHolder.add<SoundPlayer>().clip = {"MenuClick"};
+  ui.buttonSoundHolder = clickHolder;
+  return ui;
+}
+}  // namespace
+
+// The menus: main menu, themes, shop, packs, groups and level buttons, over the theme backdrop.
+// Panels built later draw above earlier ones.
+void buildLevelSelectionScene(World& world) {
+  GameObject& camera = world.create("Main Camera");
+  camera.setTag("MainCamera");
+  camera.add<Camera>();
+  UIContoller& ui = buildController(world);
+
+  GameObject& canvas = world.create("MenuCanvas");
+  canvas.add<Canvas>();
+  buildThemeBackdrops(world, canvas, "Themes", "Theme", ui.Themes);
+  buildMainMenu(world, canvas, ui);
+  buildThemePanel(world, canvas, ui);
+  buildLevelSelectionPanel(world, canvas, ui);
+  GameObject& shop = buildShopPanel(world, canvas, "ShopPanel", "shopBack");
+  ui.shopPanel = shop;
+  if (GameObject* close = shop.findDescendant("shopBack"))
+    if (Button* button = close->get<Button>()) button->bind(ui, "panelBackButtons");
+  buildLoading(world, canvas, ui);
+  buildAdvertObjects(world);
+}
 
 }  // namespace ww

@@ -1,0 +1,147 @@
+// The main menu, the theme backdrops and panel, and the loading cover of "levelSelection".
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "menus/UIContoller.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Viewport.h"
+#include "platform/World.h"
+#include "scenes/LevelSelectionPanels.h"
+#include "scenes/SceneKit.h"
+
+namespace ww {
+
+namespace {
+constexpr Color kPlayFill = Color::rgb(255, 170, 51);
+constexpr Color kMenuFill = Color::rgb(20, 24, 40, 150);
+
+struct Bubble {
+  float x, y, diameter;
+};
+// Soft bubbles drifting over each theme's gradient; every theme has its own pattern.
+constexpr std::array<std::array<Bubble, 4>, 4> kBubbles{{
+    {{{-380, 760, 260}, {420, 420, 180}, {-420, -520, 220}, {360, -820, 300}}},
+    {{{400, 780, 300}, {-430, 300, 160}, {380, -420, 240}, {-360, -800, 260}}},
+    {{{-300, 840, 200}, {440, 120, 280}, {-440, -300, 200}, {250, -760, 220}}},
+    {{{330, 700, 240}, {-420, 520, 220}, {420, -620, 180}, {-300, -840, 300}}},
+}};
+
+void addBubbles(World& world, GameObject& backdrop, const ThemePalette& palette, size_t theme) {
+  const auto& pattern = kBubbles[theme % kBubbles.size()];
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const Bubble& b = pattern[i];
+    GameObject& bubble = makeNode(world, &backdrop, "Bubble" + std::to_string(i + 1), {b.x, b.y, 0},
+                                  {b.diameter, b.diameter});
+    Image& image = bubble.add<Image>();
+    image.shape = Shape::Circle;
+    image.color = (i % 2 == 0 ? palette.accent : kit::kWhite).withAlpha(i % 2 == 0 ? 0.22f : 0.10f);
+  }
+}
+
+GameObject& makeInkButton(World& world, GameObject& parent, const std::string& name, Vec3 at, Vec2 size,
+                          const std::string& caption, float fontSize = 56) {
+  return makeButton(world, parent, name, at, size, caption, kMenuFill, fontSize);
+}
+
+// The word wheel of the title: letter bubbles in a ring.
+void buildTitleWheel(World& world, GameObject& menu) {
+  GameObject& wheel = makePanel(world, menu, "TitleWheel", {0, 170, 0}, {420, 420}, kit::kWhite.withAlpha(0.18f), 0);
+  wheel.get<Image>()->shape = Shape::Circle;
+  const std::array<const char*, 5> letters{"W", "O", "R", "D", "S"};
+  for (size_t i = 0; i < letters.size(); ++i) {
+    const float angle = 1.5708f - static_cast<float>(i) * 6.2832f / static_cast<float>(letters.size());
+    GameObject& bubble = makePanel(world, wheel, std::string("Letter") + letters[i],
+                                   {140 * std::cos(angle), 140 * std::sin(angle), 0}, {110, 110}, kit::kWhite, 0);
+    bubble.get<Image>()->shape = Shape::Circle;
+    makeLabel(world, bubble, "Text", {}, {110, 110}, letters[i], 64, kit::kInk);
+  }
+}
+}  // namespace
+
+void buildThemeBackdrops(World& world, GameObject& parent, const char* holderName, const char* prefix,
+                         std::vector<Handle<GameObject>>& entries) {
+  GameObject& holder = makeNode(world, &parent, holderName);
+  const auto& palettes = themePalettes();
+  for (size_t i = 0; i < palettes.size(); ++i) {
+    GameObject& backdrop = makeBackground(world, holder, prefix + std::to_string(i + 1), palettes[i]);
+    addBubbles(world, backdrop, palettes[i], i);
+    backdrop.setActive(false);
+    entries.emplace_back(backdrop);
+  }
+}
+
+void buildMainMenu(World& world, GameObject& canvas, UIContoller& ui) {
+  GameObject& menu = makeNode(world, &canvas, "MainMenu");
+  ui.mainmenuPanel = menu;
+  ui.mainmenupanel = menu;
+
+  GameObject& coins = makePanel(world, menu, "CoinsPill", {300, 850, 0}, {360, 110}, kit::kWhite, 55);
+  coins.get<Image>()->shape = Shape::Pill;
+  GameObject& coin = makePanel(world, coins, "Coin", {-120, 0, 0}, {80, 80}, kit::kCoinGold, 0);
+  coin.get<Image>()->shape = Shape::Circle;
+  makeLabel(world, coin, "Mark", {}, {80, 80}, "C", 48, kit::kWhite);
+  GameObject& coinsText = makeLabel(world, coins, "CoinsText", {40, 0, 0}, {220, 100}, "0", 60, kit::kInk);
+  ui.coinsText = coinsText.get<Label>();
+
+  makeLabel(world, menu, "Title", {0, 620, 0}, {1000, 160}, "Wordwheel", 140, kit::kWhite);
+  makeLabel(world, menu, "Subtitle", {0, 490, 0}, {1000, 70}, "Spell the words hidden in the wheel", 48,
+            kit::kWhite.withAlpha(0.9f));
+  buildTitleWheel(world, menu);
+
+  GameObject& play = makeButton(world, menu, "play", {0, -190, 0}, {680, 180}, "Play", kPlayFill, 84);
+  play.get<Button>()->bind(ui, "mainmenuButtonClick");
+  makeInkButton(world, menu, "levelselection", {0, -400, 0}, {680, 140}, "Levels")
+      .get<Button>()
+      ->bind(ui, "mainmenuButtonClick");
+  makeInkButton(world, menu, "theme", {-175, -570, 0}, {330, 140}, "Themes")
+      .get<Button>()
+      ->bind(ui, "mainmenuButtonClick");
+  makeInkButton(world, menu, "shop", {175, -570, 0}, {330, 140}, "Shop").get<Button>()->bind(ui, "mainmenuButtonClick");
+  makeInkButton(world, menu, "Reward", {0, -740, 0}, {680, 140}, "Daily reward")
+      .get<Button>()
+      ->bind(ui, "mainmenuButtonClick");
+}
+
+void buildThemePanel(World& world, GameObject& canvas, UIContoller& ui) {
+  GameObject& panel = makeNode(world, &canvas, "ThemePanel");
+  ui.themePanel = panel;
+  makeLabel(world, panel, "Title", {0, 760, 0}, {1000, 120}, "Choose a theme", 88, kit::kWhite);
+
+  const auto& palettes = themePalettes();
+  const size_t rows = (palettes.size() + 1) / 2;
+  const float rowHeight = std::min(520.0f, 1240.0f / static_cast<float>(rows));
+  const float top = 560;
+  for (size_t i = 0; i < palettes.size(); ++i) {
+    const float x = i % 2 == 0 ? -235.0f : 235.0f;
+    const float y = top - rowHeight * (static_cast<float>(i / 2) + 0.5f);
+    const Vec2 size{440, rowHeight - 40};
+    GameObject& swatch = makePanel(world, panel, std::to_string(i + 1), {x, y, 0}, size, palettes[i].backgroundTop, 48);
+    Image& image = *swatch.get<Image>();
+    image.gradient = true;
+    image.gradientBottom = palettes[i].backgroundBottom;
+    image.outlineWidth = 6;
+    image.outlineColor = kit::kWhite.withAlpha(0.8f);
+    swatch.add<Button>().bind(ui, "thememenuButtonClick");
+    GameObject& dot = makePanel(world, swatch, "Accent", {0, 40, 0}, {120, 120}, palettes[i].accent, 0);
+    dot.get<Image>()->shape = Shape::Circle;
+    makeLabel(world, swatch, "Text", {0, -size.y / 2 + 70, 0}, {size.x - 40, 80}, palettes[i].name, 56, kit::kWhite);
+  }
+  makeInkButton(world, panel, "themeback", {0, -780, 0}, {420, 140}, "Back")
+      .get<Button>()
+      ->bind(ui, "mainmenuButtonClick");
+  panel.setActive(false);
+}
+
+void buildLoading(World& world, GameObject& canvas, UIContoller& ui) {
+  GameObject& loading =
+      makePanel(world, canvas, "Loading", {}, {Viewport::kCanvasWidth, Viewport::kCanvasHeight}, kit::kDim, 0);
+  loading.get<Image>()->blocksInput = true;
+  makeLabel(world, loading, "Text", {}, {900, 120}, "Loading\u2026", 72, kit::kWhite);
+  ui.Loading = loading;
+}
+
+}  // namespace ww

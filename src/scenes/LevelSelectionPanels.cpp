@@ -1,0 +1,182 @@
+// The level-selection panel of "levelSelection": the pack panel, the four group lists and the
+// three level-button panels the groups share.
+#include "scenes/LevelSelectionPanels.h"
+
+#include <array>
+#include <string>
+
+#include "menus/LevelPacks.h"
+#include "menus/UIContoller.h"
+#include "menus/levelsButtonNameText.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Viewport.h"
+#include "platform/World.h"
+#include "scenes/SceneKit.h"
+
+namespace ww {
+
+namespace {
+constexpr Color kPanelBase = Color::rgb(24, 30, 52);
+constexpr Color kBackFill = Color::rgb(20, 24, 40, 150);
+constexpr Color kCircleFill = Color::rgb(38, 96, 160);
+constexpr std::array<Color, 4> kPackColors{Color::rgb(40, 140, 200), Color::rgb(70, 160, 90), Color::rgb(236, 140, 40),
+                                           Color::rgb(150, 90, 190)};
+constexpr std::array<const char*, 4> kPackButtons{"fish", "raptile", "bird", "mammal"};
+constexpr std::array<const char*, 4> kGroupLists{"FishGroups", "ReptileGroups", "BirdGroups", "MammalGroups"};
+constexpr std::array<const char*, 4> kGroupBacks{"fishback", "raptileback", "birdsback", "mammalback"};
+constexpr std::array<const char*, 4> kGroupOperations{"fishPackSubPanelButtonClick", "ReptilesPackSubPanelButtonClick",
+                                                      "BirdPackSubPanelButtonClick", "MammalPackSubPanelButtonClick"};
+
+GameObject& makeBackButton(World& world, GameObject& parent, const std::string& name, float y, UIContoller& ui) {
+  GameObject& back = makeButton(world, parent, name, {0, y, 0}, {420, 130}, "Back", kBackFill, 56);
+  back.get<Button>()->bind(ui, "panelBackButtons");
+  return back;
+}
+
+// The lock mark of a closed button, shown while it is locked.
+void addLockMark(World& world, GameObject& button, Vec3 at, float diameter) {
+  GameObject& lock = makeNode(world, &button, "Lock", at, {diameter, diameter});
+  Image& image = lock.add<Image>();
+  image.shape = Shape::Circle;
+  image.color = kit::kInk;
+  image.icon = "lock";
+}
+
+void closeButton(GameObject& button) {
+  button.get<Button>()->setEnabled(false);
+  button.get<Image>()->color = kit::kLockedRed;
+}
+
+void buildPackPanel(World& world, GameObject& panel, UIContoller& ui) {
+  GameObject& packs = makeNode(world, &panel, "PackPanel");
+  ui.packMainPanel = packs;
+  makeLabel(world, packs, "Title", {0, 760, 0}, {1000, 120}, "Choose a pack", 88, kit::kWhite);
+  for (int p = 0; p < LevelPacks::kPackCount; ++p) {
+    const Pack pack = static_cast<Pack>(p);
+    const size_t i = static_cast<size_t>(p);
+    const Vec2 size{880, 210};
+    GameObject& button = makePanel(world, packs, kPackButtons[i], {0, 460 - 260.0f * static_cast<float>(p), 0}, size,
+                                   kPackColors[i], 60);
+    button.add<Button>().bind(ui, "packsButtonClick");
+    makeLabel(world, button, "Text", {0, 36, 0}, {size.x - 60, 80}, LevelPacks::packCaption(pack), 60, kit::kWhite);
+    makeLabel(world, button, "Letters", {0, -50, 0}, {size.x - 60, 60},
+              std::to_string(LevelPacks::letterCount(pack)) + "-letter wheels", 44, kit::kWhite.withAlpha(0.9f));
+  }
+  makeBackButton(world, packs, "levelselectionback", -760, ui);
+}
+
+void buildGroupList(World& world, GameObject& panel, Pack pack, UIContoller& ui,
+                    std::vector<Handle<GameObject>>& groupButtons) {
+  const size_t p = static_cast<size_t>(pack);
+  GameObject& list = makeNode(world, &panel, kGroupLists[p]);
+  ui.packsscrollPannels.emplace_back(list);
+  makeLabel(world, list, "Title", {0, 760, 0}, {1000, 120}, LevelPacks::packCaption(pack), 72, kit::kWhite);
+  makeLabel(world, list, "Hint", {0, 650, 0}, {1000, 70}, "Pick a group of levels", 48, kit::kWhite.withAlpha(0.9f));
+  for (int j = 0; j < LevelPacks::groupCount(pack); ++j) {
+    const Vec2 size{780, 170};
+    GameObject& button = makeButton(world, list, std::to_string(j), {0, 430 - 215.0f * static_cast<float>(j), 0}, size,
+                                    LevelPacks::groupCaption(pack, j), kit::kWhite, 60);
+    button.findChild("Text")->get<Label>()->color = kit::kInk;
+    button.get<Button>()->bind(ui, kGroupOperations[p]);
+    addLockMark(world, button, {size.x / 2 - 90, 0, 0}, 90);
+    closeButton(button);
+    groupButtons.emplace_back(button);
+  }
+  makeBackButton(world, list, kGroupBacks[p], -760, ui);
+  list.setActive(false);
+}
+
+// Level-button proportions of one panel.
+struct LevelPanelLayout {
+  const char* panelName;
+  const char* holderName;
+  const char* backName;
+  int buttons;
+  int columns;
+  Vec2 buttonSize;
+  float top;          // centre of the first row
+  float rowStep;
+  float circle;       // circle diameter
+  float captionFont;  // also the letters' size
+};
+
+constexpr std::array<LevelPanelLayout, 3> kLevelPanels{{
+    {"Levels5Panel", "LevelButtons5", "5buttonsback", 5, 1, {780, 210}, 560, 250, 90, 52},
+    {"Levels10Panel", "LevelButtons10", "10buttonsback", 10, 2, {500, 220}, 560, 250, 66, 44},
+    {"Levels20Panel", "LevelButtons20", "20buttonsback", 20, 2, {500, 140}, 660, 150, 56, 40},
+}};
+
+// A circle group "ImageN" of N lettered circles, hidden until a pack shows it.
+void addCircleGroup(World& world, GameObject& image, int letters, const LevelPanelLayout& layout) {
+  GameObject& group = makeNode(world, &image, "Image" + std::to_string(letters));
+  const float gap = layout.circle * 0.14f;
+  const float width = static_cast<float>(letters) * layout.circle + static_cast<float>(letters - 1) * gap;
+  for (int t = 0; t < letters; ++t) {
+    const float x = -width / 2 + layout.circle / 2 + static_cast<float>(t) * (layout.circle + gap);
+    GameObject& circle = makeNode(world, &group, "Circle" + std::to_string(t + 1), {x, 0, 0},
+                                  {layout.circle, layout.circle});
+    Image& disc = circle.add<Image>();
+    disc.shape = Shape::Circle;
+    disc.color = kCircleFill;
+    circle.add<Label>("", layout.captionFont).color = kit::kWhite;
+  }
+  group.setActive(false);
+}
+
+void buildLevelButton(World& world, GameObject& holder, int number, Vec3 at, const LevelPanelLayout& layout,
+                      UIContoller& ui) {
+  const Vec2 size = layout.buttonSize;
+  GameObject& button = makePanel(world, holder, std::to_string(number), at, size, kit::kLockedRed, 36);
+  button.add<Button>().bind(ui, "levelButtonPanelClick");
+  const float captionY = size.y / 2 - layout.captionFont * 0.85f;
+  const float circlesY = -size.y / 2 + layout.circle / 2 + size.y * 0.1f;
+  makeLabel(world, button, "Text", {0, captionY, 0}, {size.x - 40, layout.captionFont * 1.3f}, "", layout.captionFont,
+            kit::kInk);
+  GameObject& image = makeNode(world, &button, "Image", {0, circlesY, 0});
+  for (int letters = 3; letters <= 6; ++letters) addCircleGroup(world, image, letters, layout);
+  addLockMark(world, button, {size.x / 2 - layout.captionFont, captionY, 0}, layout.captionFont * 1.2f);
+  button.get<Button>()->setEnabled(false);
+}
+
+void buildLevelPanel(World& world, GameObject& panel, const LevelPanelLayout& layout, UIContoller& ui,
+                     Handle<GameObject>& holderField) {
+  GameObject& levels = makeNode(world, &panel, layout.panelName);
+  ui.level51020Panels.emplace_back(levels);
+  makeLabel(world, levels, "Title", {0, 840, 0}, {1000, 100}, "Choose a level", 64, kit::kWhite);
+  GameObject& holder = makeNode(world, &levels, layout.holderName);
+  holder.add<levelsButtonNameText>();
+  holderField = holder;
+  const float columnStep = layout.buttonSize.x + 20;
+  for (int i = 0; i < layout.buttons; ++i) {
+    const int row = i / layout.columns;
+    const int column = i % layout.columns;
+    const float x = (static_cast<float>(column) - static_cast<float>(layout.columns - 1) / 2) * columnStep;
+    const float y = layout.top - static_cast<float>(row) * layout.rowStep;
+    buildLevelButton(world, holder, i + 1, {x, y, 0}, layout, ui);
+  }
+  makeBackButton(world, levels, layout.backName, -850, ui);
+  levels.setActive(false);
+}
+}  // namespace
+
+void buildLevelSelectionPanel(World& world, GameObject& canvas, UIContoller& ui) {
+  GameObject& panel = makePanel(world, canvas, "LevelSelectionPanel", {},
+                                {Viewport::kCanvasWidth, Viewport::kCanvasHeight}, kPanelBase, 0);
+  panel.get<Image>()->blocksInput = true;
+  ui.levelSelectionPanel = panel;
+  buildThemeBackdrops(world, panel, "LevelSelectionThemes", "LevelTheme", ui.levelSelectionTheme);
+
+  buildPackPanel(world, panel, ui);
+  buildGroupList(world, panel, Pack::Fish, ui, ui.fishesGroupButtons);
+  buildGroupList(world, panel, Pack::Reptiles, ui, ui.reptilesGroupButtons);
+  buildGroupList(world, panel, Pack::Birds, ui, ui.BirdsGroupButtons);
+  buildGroupList(world, panel, Pack::Mammals, ui, ui.MammalGroupButtons);
+  buildLevelPanel(world, panel, kLevelPanels[0], ui, ui.LevelButtons5);
+  buildLevelPanel(world, panel, kLevelPanels[1], ui, ui.LevelButtons10);
+  buildLevelPanel(world, panel, kLevelPanels[2], ui, ui.LevelButtons20);
+  panel.setActive(false);
+}
+
+}  // namespace ww
