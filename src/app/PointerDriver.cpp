@@ -46,14 +46,26 @@ GameObject* PointerDriver::untakenSlotFor(const std::string& letter) const {
 }
 
 bool PointerDriver::drag(const std::string& word, std::string* missing) {
+  auto fail = [&](char letter) {
+    if (missing) *missing = std::string(1, letter);
+    return false;
+  };
+  if (word.empty()) {
+    press();
+    release();
+    return true;
+  }
+  // The press lands on the first letter's slot: pressing wherever the last drag ended would take
+  // that slot's letter first.
+  Handle<GameObject> first = untakenSlotFor(std::string(1, word[0]));
+  if (!first) return fail(word[0]);
+  pointerTo(*first);
   press();
-  for (char c : word) {
-    const std::string letter(1, c);
-    GameObject* slot = untakenSlotFor(letter);
+  for (size_t i = 0; i < word.size(); ++i) {
+    GameObject* slot = i == 0 ? first.get() : untakenSlotFor(std::string(1, word[i]));
     if (!slot) {
-      if (missing) *missing = letter;
       release();
-      return false;
+      return fail(word[i]);
     }
     pointerTo(*slot);
     runFrame_();

@@ -27,7 +27,8 @@ class PointerDriver {
   void release();
   // Pointer to the object's centre, press, one frame, release, one frame.
   void tap(const GameObject& object);
-  // Spells the word on the wheel; false (after releasing) when a letter has no untaken slot.
+  // Spells the word on the wheel, pressing on the first letter; false when a letter has no untaken
+  // slot (released again when the press had happened).
   bool drag(const std::string& word, std::string* missing = nullptr);
 
   // The untaken letter slot "CTextBox1".."CTextBox6" that shows the letter, or nullptr.

@@ -2,7 +2,9 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -107,7 +109,11 @@ bool Program::restart(std::string& error) {
 
 void Program::runFrame(double seconds) {
   world_->runFrame(seconds);
-  if (manualClock_) manualClock_->advance(TimeSpan::fromSeconds(seconds < 0 ? 0 : seconds));
+  if (!manualClock_) return;
+  const double ticks = std::max(0.0, seconds) * TimeSpan::kTicksPerSecond + clockTickCarry_;
+  const double whole = std::round(ticks);
+  clockTickCarry_ = ticks - whole;
+  manualClock_->advance(TimeSpan(static_cast<int64_t>(whole)));
 }
 
 void Program::removeTemporaryDataDir() {

@@ -91,6 +91,7 @@ class Program {
   Random random_;
   std::unique_ptr<Clock> clock_;
   ManualClock* manualClock_ = nullptr;
+  double clockTickCarry_ = 0;  // the part of a tick the clock still owes, so 60 frames of 1/60 s are 1 s
   SceneRegistry scenes_;
   std::function<void(World&)> worldBuilt_;
 

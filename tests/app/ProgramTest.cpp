@@ -1,0 +1,89 @@
+#include "app/Program.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/RunnerScenes.h"
+#include "backends/ScratchDir.h"
+#include "backends/headless/RecordingAudio.h"
+#include "backends/headless/RecordingLinks.h"
+#include "backends/headless/ScriptedAdverts.h"
+
+namespace ww::test {
+namespace {
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<Program> make(const ProgramOptions& options) {
+    auto program = std::make_unique<Program>(options, Program::Mode::Headless, FrontEndServices{audio, adverts, links},
+                                             registerRunnerScenes);
+    program->log().setEcho(false);
+    return program;
+  }
+
+  RecordingAudio audio;
+  ScriptedAdverts adverts;
+  RecordingLinks links;
+  ScratchDir dir;
+};
+
+TEST_F(ProgramTest, AHeadlessRunWithoutADataDirectoryUsesAFreshOneRemovedAtExit) {
+  std::string dataDir, error;
+  {
+    auto program = make(ProgramOptions{});
+    ASSERT_TRUE(program->start(error)) << error;
+    dataDir = program->dataDir();
+    program->prefs().setInt("Coins", 1);
+    program->runFrame(1.0 / 60);
+    EXPECT_TRUE(std::filesystem::exists(dataDir + "/prefs.sqlite"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(dataDir));
+}
+
+TEST_F(ProgramTest, ClosingReleasesTheDataDirectoryForTheNextInstance) {
+  ProgramOptions options;
+  options.dataDir = dir.file("nested/data");
+  auto first = make(options);
+  auto second = make(options);
+  std::string error;
+  ASSERT_TRUE(first->start(error)) << error;
+  EXPECT_FALSE(second->start(error));
+  EXPECT_EQ(error, "another Wordwheel is already running on data directory " + options.dataDir);
+  first->prefs().setString("Name", "kept");
+  first->close();
+  ASSERT_TRUE(second->start(error)) << error;
+  EXPECT_EQ(second->prefs().getString("Name"), "kept");
+  EXPECT_TRUE(std::filesystem::exists(options.dataDir)) << "a directory the player chose stays";
+}
+
+TEST_F(ProgramTest, RestartBuildsTheFirstSceneAgainWithFreshStatics) {
+  ProgramOptions options;
+  options.dataDir = dir.path();
+  auto program = make(options);
+  std::string error;
+  ASSERT_TRUE(program->start(error)) << error;
+  program->runFrame(1.0 / 60);
+  program->world().loadSceneNow("levelSelection");
+  EXPECT_EQ(RunnerController::created, 2);
+  ASSERT_TRUE(program->restart(error)) << error;
+  EXPECT_EQ(program->world().sceneName(), "levelSelection");
+  EXPECT_EQ(RunnerController::created, 1);
+  EXPECT_EQ(program->prefs().getInt("created"), 1);
+}
+
+TEST_F(ProgramTest, TheSeedAndSettingsComeFromTheOptions) {
+  ProgramOptions options;
+  options.dataDir = dir.path();
+  options.seed = 99;
+  options.settings.advertGameId = "777";
+  auto program = make(options);
+  std::string error;
+  ASSERT_TRUE(program->start(error)) << error;
+  Random expected(99);
+  EXPECT_EQ(program->random().range(0, 1000000), expected.range(0, 1000000));
+  EXPECT_EQ(program->world().context().settings.advertGameId, "777");
+}
+
+}  // namespace
+}  // namespace ww::test

@@ -1,0 +1,142 @@
+#include "app/ScriptParser.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace ww {
+namespace {
+
+using Words = std::vector<std::string>;
+
+struct SplitCase {
+  const char* line;
+  Words words;
+  const char* text;
+};
+
+TEST(ScriptParser, SplitsWordsWithQuotesEscapesAndComments) {
+  const std::vector<SplitCase> cases = {
+      {"tap play", {"tap", "play"}, "tap play"},
+      {"  tap   play  ", {"tap", "play"}, "tap   play"},  // as written, only trimmed
+      {"tap\tplay\r", {"tap", "play"}, "tap\tplay"},
+      {"tap \"Main Camera\"", {"tap", "Main Camera"}, "tap \"Main Camera\""},
+      {"expect text X \"say \\\"hi\\\"\"", {"expect", "text", "X", "say \"hi\""}, "expect text X \"say \\\"hi\\\"\""},
+      {"expect text X \"\"", {"expect", "text", "X", ""}, "expect text X \"\""},
+      {"expect text X \"a\\b\"", {"expect", "text", "X", "a\\b"}, "expect text X \"a\\b\""},
+      {"# a whole comment", {}, ""},
+      {"   ", {}, ""},
+      {"tap play # why", {"tap", "play"}, "tap play"},
+      {"tap play #why", {"tap", "play"}, "tap play"},
+      {"expect text X \"#1 # not a comment\"", {"expect", "text", "X", "#1 # not a comment"}, "expect text X \"#1 # not a comment\""},
+      {"tap lessthensix/#0/#1", {"tap", "lessthensix/#0/#1"}, "tap lessthensix/#0/#1"},
+      {"expect color Image #FF8800", {"expect", "color", "Image", "#FF8800"}, "expect color Image #FF8800"},
+      {"expect color Image #ff880080 # half", {"expect", "color", "Image", "#ff880080"}, "expect color Image #ff880080"},
+      {"a\"b c\"d", {"ab cd"}, "a\"b c\"d"},
+  };
+  for (const SplitCase& c : cases) {
+    Words words;
+    std::string text, error;
+    ASSERT_TRUE(ScriptParser::splitWords(c.line, words, text, error)) << c.line << ": " << error;
+    EXPECT_EQ(words, c.words) << c.line;
+    EXPECT_EQ(text, c.text) << c.line;
+  }
+}
+
+TEST(ScriptParser, AnUnclosedQuoteIsMalformed) {
+  Words words;
+  std::string text, error;
+  EXPECT_FALSE(ScriptParser::splitWords("tap \"Main Camera", words, text, error));
+  EXPECT_EQ(error, "a quote is not closed");
+  EXPECT_FALSE(ScriptParser::splitWords("tap \"Main\\\"", words, text, error));
+}
+
+TEST(ScriptParser, NumbersBlankLinesAndCommentsDoNotCount) {
+  std::istringstream script("# start\n\nframes 2\n   # indented comment\nexpect text CoinsText \"60\"\n");
+  std::vector<ScriptCommand> commands;
+  ScriptError error;
+  ASSERT_TRUE(ScriptParser::parse(script, commands, error)) << error.message;
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].line, 3);
+  EXPECT_EQ(commands[0].name, "frames");
+  EXPECT_EQ(commands[0].args, Words{"2"});
+  EXPECT_EQ(commands[1].line, 5);
+  EXPECT_EQ(commands[1].name, "expect text");
+  EXPECT_TRUE(commands[1].isExpectation());
+  EXPECT_EQ(commands[1].args, (Words{"CoinsText", "60"}));
+}
+
+TEST(ScriptParser, AcceptsEveryCommandInItsDocumentedForm) {
+  const char* lines[] = {
+      "frames 10", "wait 1.5", "frame-time 0.02", "scene GamePlay", "tap play", "pointer play", "pointer-at -100 250.5",
+      "press", "release", "drag FOR", "call UIController Hint", "call UIController pick play", "message GameObjectAds ShowAdReward",
+      "clock +1d", "clock -2h", "clock +30m", "clock +10s", "clock-set 2026-12-23T02:21:36",
+      "clock-set 2026-12-23T02:21:36.0000000+01:00", "advert ready", "advert unready", "advert unsupported",
+      "advert-outcome finished", "advert-outcome skipped", "advert-outcome failed", "restart", "set-pref int Coins -5",
+      "set-pref float Volume 0.5", "set-pref string Name \"A B\"", "delete-pref Coins", "screenshot menu.png",
+      "dump prefs", "dump tree", "dump log", "expect pref Coins 60", "expect pref Coins absent",
+      "expect pref-matches Last \"2026-.*\"", "expect text CoinsText \"60\"", "expect text-matches CoinsText \"[0-9]+\"",
+      "expect active play yes", "expect exists play no", "expect enabled play yes", "expect color Image #112233",
+      "expect color Image #11223344", "expect position play 0 -10.5", "expect local-position play 1 2",
+      "expect scene GamePlay", "expect timescale 0", "expect sound CLEAR", "expect no-sound",
+      "expect message GameObjectAds ShowAdReward", "expect no-message GameObjectAds ShowAdReward",
+      "expect log \"Video completed\"", "expect link https://example.com/wordwheel", "expect muted Music no",
+  };
+  for (const char* line : lines) {
+    std::istringstream script(line);
+    std::vector<ScriptCommand> commands;
+    ScriptError error;
+    EXPECT_TRUE(ScriptParser::parse(script, commands, error)) << line << ": " << error.message;
+  }
+}
+
+struct MalformedCase {
+  const char* line;
+  const char* message;
+};
+
+TEST(ScriptParser, AMalformedLineNamesItsLineAndWhatIsWrong) {
+  const std::vector<MalformedCase> cases = {
+      {"jump", "unknown command \"jump\""},
+      {"expect", "expect needs what to expect"},
+      {"expect weather sunny", "unknown expectation \"weather\""},
+      {"frames", "wrong number of arguments: the form is frames N"},
+      {"frames 2 3", "wrong number of arguments: the form is frames N"},
+      {"frames -1", "\"-1\" is not a whole number of frames"},
+      {"frames 1.5", "\"1.5\" is not a whole number of frames"},
+      {"wait soon", "\"soon\" is not a number of seconds"},
+      {"wait nan", "\"nan\" is not a number of seconds"},
+      {"frame-time 0", "\"0\" is not a number of seconds above 0"},
+      {"pointer-at 1", "wrong number of arguments: the form is pointer-at X Y"},
+      {"pointer-at 1 y", "\"y\" is not a number"},
+      {"clock 1d", "\"1d\" is not a clock move like +1d, -2h, +30m or +10s"},
+      {"clock +1w", "\"+1w\" is not a clock move like +1d, -2h, +30m or +10s"},
+      {"clock-set tomorrow", "\"tomorrow\" is not a time"},
+      {"advert maybe", "\"maybe\" is not one of ready, unready, unsupported"},
+      {"advert-outcome won", "\"won\" is not one of finished, skipped, failed"},
+      {"set-pref long Coins 1", "\"long\" is not one of int, float, string"},
+      {"set-pref int Coins 1.5", "\"1.5\" is not a whole number"},
+      {"set-pref int Coins 99999999999", "\"99999999999\" is not a whole number"},
+      {"set-pref float Volume loud", "\"loud\" is not a number"},
+      {"screenshot menu.jpg", "\"menu.jpg\" is not a file name ending in .png"},
+      {"screenshot ../menu.png", "\"../menu.png\" is not a file name ending in .png"},
+      {"dump everything", "\"everything\" is not one of prefs, tree, log"},
+      {"expect active play maybe", "\"maybe\" is not one of yes, no"},
+      {"expect color Image red", "\"red\" is not a colour #RRGGBB or #RRGGBBAA"},
+      {"expect text-matches X \"[\"", "\"[\" is not a valid regular expression"},
+      {"expect text play", "wrong number of arguments: the form is expect text OBJECT \"VALUE\""},
+      {"tap \"\"", "the object is empty"},
+      {"tap \"play", "a quote is not closed"},
+  };
+  for (const MalformedCase& c : cases) {
+    std::istringstream script(std::string("frames 1\n# fine so far\n") + c.line + "\nframes 1\n");
+    std::vector<ScriptCommand> commands;
+    ScriptError error;
+    EXPECT_FALSE(ScriptParser::parse(script, commands, error)) << c.line;
+    EXPECT_EQ(error.line, 3) << c.line;
+    EXPECT_EQ(error.message.rfind(c.message, 0), 0u) << c.line << " gave: " << error.message;
+  }
+}
+
+}  // namespace
+}  // namespace ww
