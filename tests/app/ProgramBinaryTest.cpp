@@ -155,8 +155,8 @@ TEST_F(ProgramBinary, TheStoreOutlivesRestartsAndRuns) {
 }
 
 TEST_F(ProgramBinary, WithoutADataDirectoryTheStoreIsFreshEachRun) {
-  ASSERT_EQ(runScript("set-pref int Coins 61\n").status, 0);
-  const Finished second = runScript("expect pref Coins absent\n");
+  ASSERT_EQ(runScript("set-pref int RunnerProbe 61\n").status, 0);
+  const Finished second = runScript("expect pref RunnerProbe absent\n");
   EXPECT_EQ(second.out, "1 passed, 0 failed\n") << second.err;
 }
 
