@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/LevelCatalogue.h"
 #include "platform/Label.h"
 #include "scenes/LevelSelectionFixture.h"
 #include "scenes/SceneKit.h"
@@ -127,7 +128,7 @@ TEST_F(LevelSelectionLevels, ASharedPanelShowsOnlyThePackOwnCirclesAfterItsBackB
   for (int n = 1; n <= 10; ++n) {
     GameObject& button = game.object("LevelButtons10/" + std::to_string(n));
     EXPECT_EQ(shownCircleGroups(button), std::vector<std::string>{"Image6"}) << n;
-    EXPECT_EQ(circleWord(button).size(), 6u) << n;
+    EXPECT_EQ(circleWord(button), LevelCatalogue::record(179 + n)->circleText) << "level " << 179 + n;
   }
   game.tap("10buttonsback");
   EXPECT_FALSE(game.active("Levels10Panel"));
@@ -185,6 +186,20 @@ TEST_F(LevelSelectionLevels, LevelButtonsAreCaptionedWithTheirNumberWhenTheirPan
   game.tap("fish");
   game.tap("FishGroups/0");
   EXPECT_EQ(game.text("LevelButtons5/5"), "Level 5");
+}
+
+TEST_F(LevelSelectionLevels, NamesThatAreNoPackOrGroupLeaveThePanelsAsTheyAre) {
+  game.start();
+  openPack("fish");
+  GameObject& stray = game.world().create("7");
+  controller().fishPackSubPanelButtonClick(stray);
+  controller().MammalPackSubPanelButtonClick(stray);
+  EXPECT_TRUE(game.active("FishGroups"));
+  EXPECT_FALSE(game.active("Levels5Panel"));
+  game.tap("fishback");
+  stray.setName("whale");
+  controller().packsButtonClick(stray);
+  EXPECT_TRUE(game.active("PackPanel"));
 }
 
 TEST_F(LevelSelectionLevels, DisplayWordsOutsideTheCatalogueRepeatTheLastOne) {
