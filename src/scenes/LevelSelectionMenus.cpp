@@ -88,7 +88,7 @@ void buildMainMenu(World& world, GameObject& canvas, UIContoller& ui) {
   ui.coinsText = coinsText.get<Label>();
 
   makeLabel(world, menu, "Title", {0, 620, 0}, {1000, 160}, "Wordwheel", 140, kit::kWhite);
-  makeLabel(world, menu, "Subtitle", {0, 490, 0}, {1000, 70}, "Spell the words hidden in the wheel", 48,
+  makeLabel(world, menu, "Subtitle", {0, 490, 0}, {1000, 70}, "Find the words in the wheel", 48,
             kit::kWhite.withAlpha(0.9f));
   buildTitleWheel(world, menu);
 

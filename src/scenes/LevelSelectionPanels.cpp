@@ -60,7 +60,7 @@ void buildPackPanel(World& world, GameObject& panel, UIContoller& ui) {
     GameObject& button = makePanel(world, packs, kPackButtons[i], {0, 460 - 260.0f * static_cast<float>(p), 0}, size,
                                    kPackColors[i], 60);
     button.add<Button>().bind(ui, "packsButtonClick");
-    makeLabel(world, button, "Text", {0, 36, 0}, {size.x - 60, 80}, LevelPacks::packCaption(pack), 60, kit::kWhite);
+    makeLabel(world, button, "Text", {0, 36, 0}, {size.x - 60, 80}, LevelPacks::packCaption(pack), 52, kit::kWhite);
     makeLabel(world, button, "Letters", {0, -50, 0}, {size.x - 60, 60},
               std::to_string(LevelPacks::letterCount(pack)) + "-letter wheels", 44, kit::kWhite.withAlpha(0.9f));
   }
@@ -72,7 +72,7 @@ void buildGroupList(World& world, GameObject& panel, Pack pack, UIContoller& ui,
   const size_t p = static_cast<size_t>(pack);
   GameObject& list = makeNode(world, &panel, kGroupLists[p]);
   ui.packsscrollPannels.emplace_back(list);
-  makeLabel(world, list, "Title", {0, 760, 0}, {1000, 120}, LevelPacks::packCaption(pack), 72, kit::kWhite);
+  makeLabel(world, list, "Title", {0, 760, 0}, {1000, 120}, LevelPacks::packCaption(pack), 60, kit::kWhite);
   makeLabel(world, list, "Hint", {0, 650, 0}, {1000, 70}, "Pick a group of levels", 48, kit::kWhite.withAlpha(0.9f));
   for (int j = 0; j < LevelPacks::groupCount(pack); ++j) {
     const Vec2 size{780, 170};
@@ -144,7 +144,7 @@ void buildLevelPanel(World& world, GameObject& panel, const LevelPanelLayout& la
                      Handle<GameObject>& holderField) {
   GameObject& levels = makeNode(world, &panel, layout.panelName);
   ui.level51020Panels.emplace_back(levels);
-  makeLabel(world, levels, "Title", {0, 840, 0}, {1000, 100}, "Choose a level", 64, kit::kWhite);
+  makeLabel(world, levels, "Title", {0, 840, 0}, {1000, 100}, "Choose a level", 56, kit::kWhite);
   GameObject& holder = makeNode(world, &levels, layout.holderName);
   holder.add<levelsButtonNameText>();
   holderField = holder;
