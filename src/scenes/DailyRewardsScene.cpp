@@ -1,10 +1,168 @@
 #include "scenes/DailyRewardsScene.h"
 
-#include "platform/World.h"
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/GridContainer.h"
+#include "platform/PrefStore.h"
+#include "platform/Settings.h"
+#include "platform/SoundPlayer.h"
+#include "rewards/DailyRewardUI.h"
+#include "rewards/DailyRewards.h"
+#include "rewards/DailyRewardsInterface.h"
+#include "rewards/TimedRewards.h"
+#include "rewards/TimedRewardsInterface.h"
+#include "rewards/rewardsceui.h"
+#include "scenes/SceneKit.h"
 
 namespace ww {
 
-// Placeholder until the scene's content lands.
-void buildDailyRewardsScene(World& world) { world.create("DailyRewards"); }
+namespace {
+constexpr Vec2 kTileSize{220, 250};
+constexpr Color kTileFill = kit::kWhite;
+constexpr Color kClaimedFill{0.70f, 0.74f, 0.80f, 1};
+constexpr Color kClaimedShade{0.08f, 0.32f, 0.18f, 0.72f};
+constexpr Color kCardFill{1, 1, 1, 0.94f};
+
+void bindTo(GameObject& button, Behaviour& target, const std::string& operation) {
+  button.get<Button>()->bind(target, operation);
+}
+
+// One day: its background's children are the day caption, the coin, the amount and (child 3) the
+// claimed mark, hidden until the day is claimed.
+Prefab tilePrefab(const ThemePalette& palette) {
+  return Prefab{"DailyRewardTile", [palette](GameObject& tile) {
+                  World& world = tile.world();
+                  tile.setSize(kTileSize);
+                  auto& ui = tile.add<DailyRewardUI>();
+                  GameObject& background = makePanel(world, tile, "Background", {}, kTileSize, kTileFill, 32);
+                  GameObject& day = makeLabel(world, background, "DayText", {0, 82, 0}, {200, 60}, "", 44, kit::kInk);
+                  GameObject& coin = makePanel(world, background, "Coin", {0, 8, 0}, {68, 68}, kit::kCoinGold, 0);
+                  coin.get<Image>()->shape = Shape::Circle;
+                  GameObject& amount =
+                      makeLabel(world, background, "RewardText", {0, -72, 0}, {200, 70}, "", 56, kit::kInk);
+                  GameObject& mark = makePanel(world, background, "ClaimedMark", {}, kTileSize, kClaimedShade, 32);
+                  makeLabel(world, mark, "Text", {}, {210, 60}, "Claimed", 40, kit::kWhite);
+                  mark.setActive(false);
+                  ui.txtDay = day.get<Label>();
+                  ui.txtReward = amount.get<Label>();
+                  ui.imgBackground = background.get<Image>();
+                  ui.availableColor = palette.accent;
+                  ui.claimedColor = kClaimedFill;
+                }};
+}
+
+GameObject& buildTopBar(World& world, GameObject& canvas, const ThemePalette& palette) {
+  GameObject& back = makeButton(world, canvas, "BackButton", {-360, 860, 0}, {260, 110}, "Back", palette.accentDark, 48);
+  GameObject& pill = makePanel(world, canvas, "CoinsPill", {340, 860, 0}, {300, 110}, kit::kInk.withAlpha(0.55f), 55);
+  GameObject& coin = makePanel(world, pill, "Coin", {-100, 0, 0}, {70, 70}, kit::kCoinGold, 0);
+  coin.get<Image>()->shape = Shape::Circle;
+  const int coins = world.context().prefs.getInt("Coins");
+  makeLabel(world, pill, "DailyCoinsText", {40, 0, 0}, {200, 90}, std::to_string(coins), 52, kit::kWhite);
+  makeLabel(world, canvas, "Title", {0, 730, 0}, {1000, 110}, "Rewards", 84, palette.text);
+  return back;
+}
+
+DailyRewardsInterface& buildDailyPanel(World& world, GameObject& canvas, const ThemePalette& palette) {
+  GameObject& panel = makePanel(world, canvas, "DailyRewardsPanel", {0, 230, 0}, {1000, 860}, kCardFill, 48);
+  auto& ui = panel.add<DailyRewardsInterface>();
+  auto& click = panel.add<SoundPlayer>();
+  click.clip = {"MenuClick"};
+  makeLabel(world, panel, "DailyTitle", {0, 360, 0}, {900, 90}, "Daily Reward", 64, kit::kInk);
+
+  GameObject& group = makeNode(world, &panel, "DailyRewardsGroup", {0, 60, 0}, {960, 520});
+  auto& grid = group.add<GridContainer>();
+  grid.cellSize = kTileSize;
+  grid.spacing = {20, 20};
+  grid.columns = 4;
+
+  GameObject& claim = makeButton(world, panel, "BtnClaim", {0, -330, 0}, {520, 130}, "Claim", palette.accent, 60);
+  bindTo(claim, ui, "OnClaimClick");
+  GameObject& due = makeLabel(world, panel, "TimeDueText", {0, -355, 0}, {600, 90}, "", 64, kit::kInk);
+  makeLabel(world, due, "Caption", {0, 75, 0}, {600, 56}, "Next reward in", 40, kit::kInk);
+  due.setActive(false);
+
+  ui.tileTemplate = tilePrefab(palette);
+  ui.btnClaim = claim.get<Button>();
+  ui.txtTimeDue = due.get<Label>();
+  ui.dailyRewardsGroup = &grid;
+  return ui;
+}
+
+TimedRewardsInterface& buildTimedPanel(World& world, GameObject& canvas, const ThemePalette& palette) {
+  GameObject& panel = makePanel(world, canvas, "TimedRewardsPanel", {0, -470, 0}, {1000, 440}, kCardFill, 48);
+  auto& ui = panel.add<TimedRewardsInterface>();
+  makeLabel(world, panel, "TimedTitle", {0, 150, 0}, {900, 80}, "Hourly Bonus", 56, kit::kInk);
+  GameObject& timer = makeLabel(world, panel, "TimedTimerText", {0, 40, 0}, {600, 100}, "", 72, kit::kInk);
+  bindTo(makeButton(world, panel, "TimedClaimButton", {-230, -130, 0}, {400, 120}, "Claim", palette.accent, 52), ui,
+         "OnClaimClick");
+  bindTo(makeButton(world, panel, "TimedResetButton", {230, -130, 0}, {400, 120}, "Reset", palette.accentDark, 52), ui,
+         "OnResetClick");
+  ui.txtTimer = timer.get<Label>();
+  return ui;
+}
+
+// The calendar's test operations, shown only when the settings ask for them.
+void buildDebugButtons(World& world, GameObject& canvas, DailyRewardsInterface& daily, const ThemePalette& palette) {
+  GameObject& row = makeNode(world, &canvas, "DebugRewardsButtons", {0, -830, 0});
+  bindTo(makeButton(world, row, "ResetDaysButton", {-350, 0, 0}, {320, 110}, "Reset days", palette.accentDark, 44),
+         daily, "OnResetClick");
+  bindTo(makeButton(world, row, "AdvanceDayButton", {0, 0, 0}, {320, 110}, "+1 day", palette.accentDark, 44), daily,
+         "OnAdvanceDayClick");
+  bindTo(makeButton(world, row, "AdvanceHourButton", {350, 0, 0}, {320, 110}, "+1 hour", palette.accentDark, 44),
+         daily, "OnAdvanceHourClick");
+  row.setActive(world.context().settings.debugRewards);
+}
+
+void buildDailyPopup(World& world, GameObject& canvas, DailyRewardsInterface& daily, const ThemePalette& palette) {
+  GameObject& popup = makeDialog(world, canvas, "RewardPopup", {820, 620}, "Daily Reward");
+  GameObject& card = *popup.child(0);
+  GameObject& coin = makePanel(world, card, "Coin", {0, 90, 0}, {110, 110}, kit::kCoinGold, 0);
+  coin.get<Image>()->shape = Shape::Circle;
+  GameObject& text = makeLabel(world, card, "RewardPopupText", {0, -40, 0}, {760, 90}, "", 56, kit::kInk);
+  bindTo(makeButton(world, card, "RewardPopupClose", {0, -200, 0}, {360, 120}, "OK", palette.accent, 52), daily,
+         "OnCloseRewardsClick");
+  daily.panelReward = &popup;
+  daily.txtReward = text.get<Label>();
+}
+
+void buildTimedPopup(World& world, GameObject& canvas, TimedRewardsInterface& timed, const ThemePalette& palette) {
+  GameObject& popup = makeDialog(world, canvas, "TimedPopup", {820, 560}, "Hourly Bonus");
+  GameObject& card = *popup.child(0);
+  makeLabel(world, card, "TimedPopupText", {0, 30, 0}, {760, 70}, "Claimed!", 56, kit::kInk);
+  makeLabel(world, card, "TimedPopupLine", {0, -40, 0}, {760, 60}, "The next one is in an hour.", 40, kit::kInk);
+  bindTo(makeButton(world, card, "TimedPopupClose", {0, -180, 0}, {360, 120}, "OK", palette.accent, 52), timed,
+         "OnCloseRewardClick");
+  timed.panelReward = &popup;
+}
+}  // namespace
+
+void buildDailyRewardsScene(World& world) {
+  const ThemePalette& palette = themePalette(world.context().prefs.getInt("thePrefs"));
+
+  GameObject& music = world.create("RewardsMusic");
+  auto& player = music.add<SoundPlayer>();
+  player.clip = {"music"};
+  player.loop = true;
+  player.play();
+  music.add<rewardsceui>();
+
+  world.create("DailyRewards").add<DailyRewards>().rewards = {10, 20, 30, 50, 75, 100, 150};
+
+  GameObject& canvas = makeNode(world, nullptr, "Canvasrewarded", {}, {Viewport::kCanvasWidth, Viewport::kCanvasHeight});
+  canvas.add<Canvas>();
+  makeBackground(world, canvas, "Background", palette);
+  GameObject& back = buildTopBar(world, canvas, palette);
+  DailyRewardsInterface& daily = buildDailyPanel(world, canvas, palette);
+  bindTo(back, daily, "backbtn");
+  daily.coinstests = world.findAny("DailyCoinsText")->get<Label>();
+  TimedRewardsInterface& timed = buildTimedPanel(world, canvas, palette);
+  // After its panel, so the panel's first countdown shows the full wait.
+  world.create("TimedRewards").add<TimedRewards>();
+  buildDebugButtons(world, canvas, daily, palette);
+  buildDailyPopup(world, canvas, daily, palette);
+  buildTimedPopup(world, canvas, timed, palette);
+}
 
 }  // namespace ww

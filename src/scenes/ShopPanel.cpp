@@ -1,21 +1,78 @@
 #include "scenes/ShopPanel.h"
 
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Settings.h"
+#include "rewards/AdsManger.h"
+#include "rewards/PurchaseNotice.h"
+#include "rewards/shop.h"
 #include "scenes/SceneKit.h"
 
 namespace ww {
 
-// The shop's look and bindings arrive with the rewards; until then the panel holds its buttons.
+namespace {
+constexpr const char* kAdvertObjectName = "GameObjectAds";
+// The purchase notice draws above every shop panel.
+constexpr int kNoticeLayer = 1000;
+
+// The shop behaviour of the scene, building the advert object first when the scene has none yet.
+shop& sceneShop(World& world) {
+  GameObject* ads = world.findAny(kAdvertObjectName);
+  if (!ads || !ads->get<shop>()) buildAdvertObjects(world);
+  return *world.findAny(kAdvertObjectName)->get<shop>();
+}
+
+std::string coinsCaption(int coins) { return std::to_string(coins) + " coins"; }
+
+void buildPurchaseNotice(World& world, GameObject& purchases) {
+  GameObject& notice = makeDialog(world, purchases, PurchaseNotice::kNoticeName, {900, 640}, "Shop closed");
+  GameObject& card = *notice.child(0);
+  makeLabel(world, card, PurchaseNotice::kNoticeTextName, {0, 110, 0}, {820, 80}, "", 52, kit::kInk);
+  makeLabel(world, card, "PurchaseNoticeLine1", {0, 10, 0}, {820, 60}, "Purchases are unavailable", 44, kit::kInk);
+  makeLabel(world, card, "PurchaseNoticeLine2", {0, -50, 0}, {820, 60}, "in this build.", 44, kit::kInk);
+  GameObject& close = makeButton(world, card, "PurchaseNoticeClose", {0, -210, 0}, {360, 120}, "OK", kit::kInk);
+  // Added after its notice exists: attached at run time, it is created at once.
+  close.get<Button>()->bind(purchases.add<PurchaseNotice>(), "CloseNotice");
+}
+}  // namespace
+
 GameObject& buildShopPanel(World& world, GameObject& parent, const std::string& panelName, const std::string& closeName) {
-  GameObject& panel = makeDialog(world, parent, panelName, {900, 1300}, "Shop");
+  shop& buttons = sceneShop(world);
+  GameObject& panel = makeDialog(world, parent, panelName, {900, 1360}, "Shop");
   GameObject& card = *panel.child(0);
-  makeButton(world, card, "FreeCoinsButton", {0, 380, 0}, {700, 130}, "Free coins", kit::kCoinGold);
-  for (int i = 1; i <= 5; ++i)
-    makeButton(world, card, "Buy" + std::to_string(i), {0, 380 - 150.0f * static_cast<float>(i), 0}, {700, 120}, "",
-               kit::kInk);
-  makeButton(world, card, closeName, {0, -560, 0}, {400, 110}, "Close", kit::kInk);
+
+  GameObject& freeCoins = makeButton(world, card, "FreeCoinsButton", {0, 400, 0}, {760, 150}, "", kit::kCoinGold);
+  makeLabel(world, freeCoins, "Text", {0, 22, 0}, {720, 70}, "Free 200 coins", 52, kit::kInk);
+  makeLabel(world, freeCoins, "Hint", {0, -38, 0}, {720, 50}, "watch a video", 40, kit::kInk);
+  freeCoins.get<Button>()->bind(buttons, "freecoins");
+
+  for (int i = 0; i < 5; ++i) {
+    const float y = 240 - 150.0f * static_cast<float>(i);
+    GameObject& buy = makeButton(world, card, "Buy" + std::to_string(i + 1), {0, y, 0}, {760, 124},
+                                 coinsCaption(shop::kProducts[i].coins), kit::kInk, 52);
+    buy.get<Button>()->bind(buttons, "inapppurchase" + std::to_string(i + 1));
+  }
+
+  makeButton(world, card, closeName, {0, -560, 0}, {420, 120}, "Close", themePalette(0).accentDark);
   return panel;
 }
 
-void buildAdvertObjects(World& world) { world.create("GameObjectAds"); }
+void buildAdvertObjects(World& world) {
+  GameObject* ads = world.findAny(kAdvertObjectName);
+  if (!ads) ads = &world.create(kAdvertObjectName);
+  if (!ads->get<AdsManger>()) ads->add<AdsManger>();
+  if (!ads->get<shop>()) ads->add<shop>();
+
+  const std::string& purchaseName = world.context().settings.purchaseObjectName;
+  if (purchaseName.empty()) return;
+  GameObject* purchases = world.findAny(purchaseName);
+  if (!purchases) {
+    purchases = &world.create(purchaseName);
+    purchases->add<Canvas>().order = kNoticeLayer;
+  }
+  if (!purchases->get<PurchaseNotice>()) buildPurchaseNotice(world, *purchases);
+}
 
 }  // namespace ww
