@@ -1,0 +1,84 @@
+#include "backends/DesktopLinkOpener.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "platform/Log.h"
+#include "platform/WebLink.h"
+
+extern char** environ;
+
+namespace ww {
+
+namespace {
+// A refused link is logged in a form that cannot break the log line.
+std::string printable(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text.substr(0, 200)) out += (c < 0x20 || c >= 0x7f) ? '?' : static_cast<char>(c);
+  if (text.size() > 200) out += "...";
+  return out;
+}
+
+class SpawnActions {
+ public:
+  SpawnActions() {
+    posix_spawn_file_actions_init(&actions_);
+    // The opener's chatter must not mix with the game's own output (scripts read stdout).
+    posix_spawn_file_actions_addopen(&actions_, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions_, 1, "/dev/null", O_WRONLY, 0);
+  }
+  ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
+  SpawnActions(const SpawnActions&) = delete;
+  SpawnActions& operator=(const SpawnActions&) = delete;
+  const posix_spawn_file_actions_t* get() const { return &actions_; }
+
+ private:
+  posix_spawn_file_actions_t actions_;
+};
+}  // namespace
+
+DesktopLinkOpener::DesktopLinkOpener(Log& log, std::string program) : log_(log), program_(std::move(program)) {}
+
+DesktopLinkOpener::~DesktopLinkOpener() { reapFinished(); }
+
+bool DesktopLinkOpener::open(const std::string& url) {
+  reapFinished();
+  if (!isWebLink(url)) {
+    log_.warning("Refused to open \"" + printable(url) + "\": only http and https links are opened");
+    return false;
+  }
+  std::string program = program_;
+  std::string argument = url;
+  char* argv[] = {program.data(), argument.data(), nullptr};
+  SpawnActions actions;
+  pid_t child = 0;
+  const int failed = posix_spawnp(&child, program.c_str(), actions.get(), nullptr, argv, environ);
+  if (failed != 0) {
+    log_.error("Could not start " + program_ + " to open a link: " + std::strerror(failed));
+    return false;
+  }
+  running_.push_back(child);
+  return true;
+}
+
+void DesktopLinkOpener::reapFinished() {
+  std::erase_if(running_, [](pid_t child) {
+    int status = 0;
+    const pid_t done = waitpid(child, &status, WNOHANG);
+    return done == child || (done < 0 && errno == ECHILD);
+  });
+}
+
+void DesktopLinkOpener::waitForOpeners() {
+  for (pid_t child : running_) {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  running_.clear();
+}
+
+}  // namespace ww
