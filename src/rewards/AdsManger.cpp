@@ -10,7 +10,7 @@
 #include "platform/ProgramStatics.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
-#include "rewards/CoinBalance.h"
+#include "state/SavedState.h"
 
 namespace ww {
 
@@ -79,7 +79,7 @@ void AdsManger::HandleAdResult(AdOutcome outcome) {
     case AdOutcome::Finished:
       if (!OnceBool && prefs().getInt(kCoinRewardKey) == 1) {
         prefs().setInt(kCoinRewardKey, 0);
-        showCoinsOnSceneLabel(addCoins(prefs(), kRewardCoins));
+        showCoinsOnSceneLabel(SavedState(prefs()).addCoins(kRewardCoins));
         OnceBool = true;
         callLater(&AdsManger::WaitTime, kPaymentGuardSeconds);
       }

@@ -9,10 +9,10 @@
 #include "platform/PrefStore.h"
 #include "platform/SoundPlayer.h"
 #include "platform/World.h"
-#include "rewards/CoinBalance.h"
 #include "rewards/Countdown.h"
 #include "rewards/DailyRewardUI.h"
 #include "rewards/DailyRewards.h"
+#include "state/SavedState.h"
 
 namespace ww {
 
@@ -107,7 +107,7 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
   const int amount = calendar().rewardFor(day);
   if (GameObject* popup = panelReward.get()) popup->setActive(true);
   if (Label* text = txtReward.get()) text->setText("You got " + std::to_string(amount) + " coins!");
-  const int coins = addCoins(prefs(), amount);
+  const int coins = SavedState(prefs()).addCoins(amount);
   if (Label* balance = coinstests.get()) balance->setText(std::to_string(coins));
 }
 
