@@ -1,0 +1,17 @@
+#pragma once
+// An answer box: an image and an animator, with its letter (child 0), its cover (child 1) and its
+// gift icon (child 2). A box counts as found once its cover is no longer active.
+//
+//   if (!isFound(box)) revealBox(box, /*hideGiftIcon=*/true);
+#include "platform/GameObject.h"
+
+namespace ww {
+
+// Hides the cover (and the gift icon when asked), starts the reveal pop, and makes the image and
+// the letter fully opaque in the image's colour.
+void revealBox(GameObject& box, bool hideGiftIcon);
+bool isFound(const GameObject& box);
+// The letter shown by a box (child 0), "" when it has none.
+std::string boxLetter(const GameObject& box);
+
+}  // namespace ww

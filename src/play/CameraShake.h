@@ -1,0 +1,24 @@
+#pragma once
+// A jitter that runs for as long as the behaviour is enabled ("SelectedText" shakes a rejected word).
+// Disabling it leaves the object where the last frame put it.
+#include "platform/Behaviour.h"
+#include "platform/Handle.h"
+
+namespace ww {
+
+class CameraShake : public Behaviour {
+ public:
+  Handle<GameObject> camTransform;
+  float shakeDuration = 0.1f;  // kept for the family's shape; this shake has no duration
+  float shakeAmount = 0.1f;
+
+  void onCreate() override;
+  void onEnable() override;
+  void onFrame() override;
+
+ private:
+  float decreaseFactor = 1.0f;
+  Vec3 originalPos{};
+};
+
+}  // namespace ww

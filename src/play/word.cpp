@@ -1,0 +1,59 @@
+#include "play/word.h"
+
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/PrefStore.h"
+#include "platform/ProgramStatics.h"
+#include "platform/World.h"
+#include "play/MatchingScript.h"
+#include "play/Touches.h"
+#include "screen/UIManager.h"
+
+namespace ww {
+
+std::string word::character;
+bool word::wordpreescheck = false;
+
+namespace {
+const bool registered = ProgramStatics::onReset([] {
+  word::character.clear();
+  word::wordpreescheck = false;
+});
+
+// Each taken letter widens the plate behind the built word by this much of its width.
+constexpr float kPlateStep = 0.15f;
+constexpr float kPlateHeightScale = 0.63f;
+constexpr float kPlateDepthScale = 0.86f;
+}  // namespace
+
+void word::onFirstFrame() { mouseoveronce = false; }
+
+void word::onHover() {
+  if (mouseoveronce) return;
+  GameObject* camera = world().findWithTag("MainCamera");
+  MatchingScript* matching = camera ? camera->get<MatchingScript>() : nullptr;
+  Touches* touches = camera ? camera->get<Touches>() : nullptr;
+  GameObject* plate = matching ? matching->selectedtextbg.get() : nullptr;
+
+  if (plate) plate->setActive(true);
+  prefs().setFloat("textbgsdf", prefs().getFloat("textbgsdf") + kPlateStep);
+  if (plate) plate->setLocalScale({prefs().getFloat("textbgsdf"), kPlateHeightScale, kPlateDepthScale});
+
+  if (GameObject* canvas = world().findWithTag("UIManger"))
+    if (auto* ui = canvas->get<UIManager>()) ui->ClickSound();
+
+  GameObject* holder = object().parent();
+  if (holder)
+    if (GameObject* highlight = holder->child(1)) highlight->setActive(true);
+  if (touches) touches->ssss = holder;
+
+  const Label* letter = object().get<Label>();
+  character = letter ? letter->text : std::string();
+  if (matching) matching->textbox();
+
+  Touches::againenter = true;
+  mouseoveronce = true;
+  wordpreescheck = true;
+}
+
+}  // namespace ww

@@ -1,0 +1,223 @@
+#include "scenes/GamePlayHud.h"
+
+#include "platform/Animation.h"
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "play/AS_rotation.h"
+#include "play/FloatingAmount.h"
+#include "play/LevelHandler.h"
+#include "play/stepsMove.h"
+#include "scenes/ShopPanel.h"
+#include "screen/UIManager.h"
+
+namespace ww {
+
+namespace {
+constexpr float kCaptionFont = 40;
+
+GameObject& circle(World& world, GameObject& parent, const std::string& name, Vec3 at, float diameter, Color color) {
+  GameObject& node = makeNode(world, &parent, name, at, {diameter, diameter});
+  Image& image = node.add<Image>();
+  image.shape = Shape::Circle;
+  image.color = color;
+  return node;
+}
+
+// A round icon button with its caption underneath, so every control says what it does.
+GameObject& captionedButton(World& world, GameObject& parent, const std::string& name, Vec3 at, float diameter,
+                            const std::string& icon, Color fill, const std::string& caption) {
+  GameObject& button = makeIconButton(world, parent, name, at, diameter, icon, fill);
+  button.get<Image>()->outlineWidth = 4;
+  button.get<Image>()->outlineColor = kit::kWhite.withAlpha(0.8f);
+  makeLabel(world, button, "Caption", {0, -(diameter / 2 + 34), 0}, {260, 56}, caption, kCaptionFont);
+  return button;
+}
+}  // namespace
+
+void buildThemeDecorations(World& world, GameObject& canvas, UIManager& ui) {
+  const auto& palettes = themePalettes();
+  for (size_t t = 0; t < palettes.size(); ++t) {
+    GameObject& background = makeBackground(world, canvas, "Theme" + std::to_string(t), palettes[t]);
+    background.setActive(false);
+    ui.Theme.emplace_back(&background);
+  }
+  // Soft bubbles in each theme's accent, placed differently per theme, behind everything else.
+  for (size_t t = 0; t < palettes.size(); ++t) {
+    GameObject& decor = makeNode(world, &canvas, "ThemeDecor" + std::to_string(t));
+    const float shift = 90.0f * static_cast<float>(t);
+    circle(world, decor, "Bubble0", {-430 + shift, 560 - shift, 0}, 260, palettes[t].accent.withAlpha(0.10f));
+    circle(world, decor, "Bubble1", {420 - shift / 2, 160 + shift, 0}, 340, kit::kWhite.withAlpha(0.06f));
+    circle(world, decor, "Bubble2", {-380, -860 + shift / 3, 0}, 300, palettes[t].accentDark.withAlpha(0.14f));
+    GameObject& star = circle(world, decor, "Sparkle", {440, -880, 0}, 90, kit::kWhite.withAlpha(0.25f));
+    star.get<Image>()->icon = "star";
+    star.add<AS_rotation>().Speed = {0, 0, 1.5f};
+    decor.setActive(false);
+    ui.theme2.emplace_back(&decor);
+  }
+  // Footprints that wander along the bottom edge.
+  GameObject& trail = makeNode(world, &canvas, "FootstepPath");
+  std::vector<Handle<GameObject>> points;
+  for (int i = 0; i < 4; ++i)
+    points.emplace_back(&makeNode(world, &trail, "StepPoint" + std::to_string(i), {-300.0f + 200.0f * static_cast<float>(i), -915, 0}));
+  GameObject& footprint = circle(world, trail, "Footprint", {-300, -915, 0}, 44, kit::kWhite.withAlpha(0.22f));
+  footprint.get<Image>()->icon = "paw";
+  footprint.add<Animation>();
+  footprint.add<stepsMove>().stepPoints = points;
+}
+
+void buildTopBar(World& world, GameObject& canvas, UIManager& ui, LevelHandler& level, const ThemePalette& palette) {
+  GameObject& bar = makePanel(world, canvas, "TopBar", {0, 860, 0}, {1080, 200}, kit::kInk.withAlpha(0.18f), 0);
+  GameObject& pause = makeIconButton(world, bar, "PauseButton", {-460, 10, 0}, 110, "pause", palette.accentDark);
+  pause.get<Button>()->bind(ui, "pausebtn");
+  GameObject& shop = makeIconButton(world, bar, "ShopButton", {-335, 10, 0}, 110, "cart", palette.accentDark);
+  shop.get<Button>()->bind(ui, "shopbutton");
+
+  GameObject& packName = makeLabel(world, bar, "PackName", {-30, 40, 0}, {330, 70}, "", 52);
+  packName.get<Label>()->align = TextAlign::Right;
+  GameObject& packLevel = makeLabel(world, bar, "PackLevel", {195, 40, 0}, {110, 70}, "", 52, kit::kCoinGold);
+  packLevel.get<Label>()->align = TextAlign::Left;
+  GameObject& levelCaption = makeLabel(world, bar, "LevelCaption", {-40, -30, 0}, {200, 56}, "LEVEL", kCaptionFont);
+  levelCaption.get<Label>()->align = TextAlign::Right;
+  GameObject& levelNumber = makeLabel(world, bar, "LevelNumber", {135, -30, 0}, {130, 56}, "", 44);
+  levelNumber.get<Label>()->align = TextAlign::Left;
+
+  GameObject& coins = makePanel(world, bar, "CoinsPanel", {395, 10, 0}, {250, 96}, kit::kInk.withAlpha(0.45f), 48);
+  coins.get<Image>()->shape = Shape::Pill;
+  GameObject& coin = circle(world, coins, "CoinIcon", {-82, 0, 0}, 68, kit::kCoinGold);
+  coin.get<Image>()->icon = "coin";
+  GameObject& coinsText = makeLabel(world, coins, "CoinsText", {35, 0, 0}, {160, 80}, "", 52);
+
+  ui.theme = packName.get<Label>();
+  ui.levelnos = packLevel.get<Label>();
+  ui.levelno = levelNumber.get<Label>();
+  ui.Coins = coinsText.get<Label>();
+  level.Coins = coinsText.get<Label>();
+}
+
+void buildBoardEffects(World& world, GameObject& canvas, LevelHandler& level, const ThemePalette& palette) {
+  GameObject& glow = circle(world, canvas, "Glow", {}, 150, kit::kCoinGold.withAlpha(0.55f));
+  glow.setActive(false);
+  level.Glow = &glow;
+
+  GameObject& caption = makePanel(world, canvas, "CaptionPanel", {0, 330, 0}, {600, 200}, palette.accent, 100);
+  caption.get<Image>()->shape = Shape::Pill;
+  caption.get<Image>()->outlineWidth = 6;
+  caption.get<Image>()->outlineColor = kit::kWhite;
+  GameObject& captionText = makeLabel(world, caption, "CaptionText", {}, {560, 160}, "", 110);
+  caption.setActive(false);
+  level.captiontexts = captionText.get<Label>();
+
+  GameObject& amount = makeNode(world, &canvas, "GiftAmount", {0, 180, 0}, {400, 120});
+  makeLabel(world, amount, "GiftAmountText", {}, {400, 120}, "", 96, kit::kCoinGold);
+  amount.add<FloatingAmount>();
+  amount.setActive(false);
+  level.coinanitext = &amount;
+}
+
+void buildSideControls(World& world, GameObject& canvas, UIManager& ui, LevelHandler& level,
+                       const ThemePalette& palette) {
+  captionedButton(world, canvas, "ShuffleButton", {-430, -380, 0}, 140, "shuffle", palette.accentDark, "SHUFFLE")
+      .get<Button>()
+      ->bind(level, "shuffle");
+  captionedButton(world, canvas, "HintButton", {430, -380, 0}, 140, "bulb", palette.accent, "HINT 30")
+      .get<Button>()
+      ->bind(level, "Hint");
+
+  const Color off = kit::kInk.withAlpha(0.6f);
+  GameObject& soundOn = captionedButton(world, canvas, "SoundOnButton", {-430, -650, 0}, 120, "sound-on",
+                                        palette.accentDark, "SOUND ON");
+  soundOn.get<Button>()->bind(ui, "soundON");
+  GameObject& soundOff = captionedButton(world, canvas, "SoundOffButton", {-430, -650, 0}, 120, "sound-off", off,
+                                         "SOUND OFF");
+  soundOff.get<Button>()->bind(ui, "soundOFF");
+  soundOff.setActive(false);
+  GameObject& musicOn = captionedButton(world, canvas, "MusicOnButton", {430, -650, 0}, 120, "music-on",
+                                        palette.accentDark, "MUSIC ON");
+  musicOn.get<Button>()->bind(ui, "MusicON");
+  GameObject& musicOff = captionedButton(world, canvas, "MusicOffButton", {430, -650, 0}, 120, "music-off", off,
+                                         "MUSIC OFF");
+  musicOff.get<Button>()->bind(ui, "MusicOFf");
+  musicOff.setActive(false);
+  ui.soundonn = &soundOn;
+  ui.soundofff = &soundOff;
+  ui.musiconn = &musicOn;
+  ui.musicofff = &musicOff;
+}
+
+namespace {
+GameObject& cardOf(GameObject& dialog) { return *dialog.child(0); }
+
+void buildPauseDialog(World& world, GameObject& layer, UIManager& ui, const ThemePalette& palette) {
+  GameObject& dialog = makeDialog(world, layer, "PauseDialog", {760, 640}, "Paused", palette.panel);
+  makeButton(world, cardOf(dialog), "ResumeButton", {0, 30, 0}, {480, 130}, "RESUME", palette.accent)
+      .get<Button>()
+      ->bind(ui, "Resume");
+  makeButton(world, cardOf(dialog), "MainMenuButton", {0, -150, 0}, {480, 130}, "MAIN MENU", kit::kInk)
+      .get<Button>()
+      ->bind(ui, "MainMenu");
+  ui.PauseDialog = &dialog;
+}
+
+void buildCompleteDialog(World& world, GameObject& layer, UIManager& ui, LevelHandler& level,
+                         const ThemePalette& palette) {
+  GameObject& dialog = makeDialog(world, layer, "CompleteDialog", {860, 1040}, "Level complete!", palette.panel);
+  GameObject& card = cardOf(dialog);
+  makeLabel(world, card, "CompleteText", {0, 300, 0}, {760, 70}, "Well done!", 48, kit::kInk);
+
+  // The gift: pressing it pays 20 to 39 coins and runs the completion once more.
+  GameObject& gift = makeNode(world, &card, "Gift", {0, 110, 0}, {760, 200});
+  GameObject& giftButton = makeButton(world, gift, "CoinimgButton", {40, 0, 0}, {460, 140}, "FREE GIFT", kit::kCoinGold);
+  giftButton.get<Button>()->bind(ui, "GiveCoins");
+  GameObject& coin = circle(world, giftButton, "Coinimg", {-290, 0, 0}, 120, kit::kCoinGold);
+  coin.get<Image>()->icon = "gift";
+  coin.get<Image>()->outlineWidth = 5;
+  coin.get<Image>()->outlineColor = kit::kWhite;
+  coin.add<Animator>();
+  level.Gift = &gift;
+
+  GameObject& next = makeButton(world, card, "NextButton", {0, -140, 0}, {480, 140}, "NEXT LEVEL", palette.accent);
+  next.get<Button>()->bind(ui, "NextBtn");
+  next.setActive(false);
+  ui.nextbtnani = &next;
+  makeButton(world, card, "CompleteMenuButton", {0, -330, 0}, {480, 120}, "MAIN MENU", kit::kInk)
+      .get<Button>()
+      ->bind(ui, "MainMenu");
+  level.completeddiload = &dialog;
+}
+
+void buildRateDialog(World& world, GameObject& layer, UIManager& ui, const ThemePalette& palette) {
+  GameObject& dialog = makeDialog(world, layer, "RateUSDialog", {820, 640}, "Enjoying Wordwheel?", palette.panel);
+  GameObject& card = cardOf(dialog);
+  makeLabel(world, card, "RateText", {0, 110, 0}, {740, 70}, "Tell others with a rating", 44, kit::kInk);
+  makeButton(world, card, "RateButton", {0, -40, 0}, {480, 130}, "RATE US", palette.accent)
+      .get<Button>()
+      ->bind(ui, "rateusbtn");
+  makeButton(world, card, "RateCloseButton", {0, -210, 0}, {480, 120}, "LATER", kit::kInk)
+      .get<Button>()
+      ->bind(ui, "rateusbtnClose");
+  ui.RateUSDialog = &dialog;
+}
+}  // namespace
+
+void buildDialogs(World& world, GameObject& canvas, UIManager& ui, LevelHandler& level, const ThemePalette& palette) {
+  // Dialogs draw above the board, the trail and the wheel letters.
+  GameObject& layer = makeNode(world, &canvas, "Dialogs");
+  layer.add<Canvas>().order = 5;
+  buildPauseDialog(world, layer, ui, palette);
+  buildCompleteDialog(world, layer, ui, level, palette);
+  buildRateDialog(world, layer, ui, palette);
+
+  GameObject& shop = buildShopPanel(world, layer, "Shop", "ShopCloseButton");
+  if (GameObject* close = shop.findDescendant("ShopCloseButton"))
+    if (auto* button = close->get<Button>()) button->bind(ui, "shopback");
+  shop.setActive(false);
+  ui.Shop = &shop;
+
+  GameObject& loading = makeDialog(world, layer, "Loading", {700, 300}, "Loading...", palette.panel);
+  ui.Loading = &loading;
+}
+
+}  // namespace ww
