@@ -65,7 +65,7 @@ class Behaviour : public Component {
   }
 
  protected:
-  Behaviour() = default;
+  Behaviour() { behaviour_ = this; }
 
   // The world's services.
   PrefStore& prefs() const;

@@ -6,7 +6,7 @@
 
 namespace ww {
 
-class BoxCollider2D : public Component {
+class BoxCollider2D final : public Component {
  public:
   Vec2 size{};
 };

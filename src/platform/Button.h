@@ -9,7 +9,7 @@
 
 namespace ww {
 
-class Button : public Component {
+class Button final : public Component {
  public:
   void bind(Behaviour& target, std::string operation) {
     target_ = &target;

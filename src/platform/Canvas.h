@@ -5,7 +5,7 @@
 
 namespace ww {
 
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   int order = 0;
 };

@@ -100,8 +100,9 @@ void GameObject::remove(Component& component) {
 void GameObject::attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component* raw = component.get();
+  raw->exactType_ = &typeid(*raw);
   components_.push_back(std::move(component));
-  if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) world_->behaviourAdded(*behaviour);
+  if (Behaviour* behaviour = raw->asBehaviour()) world_->behaviourAdded(*behaviour);
 }
 
 }  // namespace ww

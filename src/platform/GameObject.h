@@ -73,15 +73,27 @@ class GameObject : public Tracked {
   template <class T>
   T* get() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isRemoved()) return t;
+      if (auto* t = as<T>(c.get()); t && !c->isRemoved()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> getAll() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isRemoved()) out.push_back(t);
+      if (auto* t = as<T>(c.get()); t && !c->isRemoved()) out.push_back(t);
     return out;
+  }
+  // The component as a T, or nullptr. A final class needs only its type compared, and behaviours
+  // answer for themselves: the frame looks components up by class thousands of times.
+  template <class T>
+  static T* as(Component* component) {
+    if constexpr (std::is_same_v<T, Behaviour>)
+      return component->asBehaviour();
+    else if constexpr (std::is_final_v<T>)
+      // One statically linked program has one type_info per class, so the addresses compare.
+      return component->exactType() == &typeid(T) ? static_cast<T*>(component) : nullptr;
+    else
+      return dynamic_cast<T*>(component);
   }
   // Components of type T on this object and under it, in hierarchy order.
   template <class T>

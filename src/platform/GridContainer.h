@@ -6,7 +6,7 @@
 
 namespace ww {
 
-class GridContainer : public Component {
+class GridContainer final : public Component {
  public:
   Vec2 cellSize{100, 100};
   Vec2 spacing{10, 10};

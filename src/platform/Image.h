@@ -10,7 +10,7 @@ namespace ww {
 
 enum class Shape { Rect, RoundedRect, Circle, Pill };
 
-class Image : public Component {
+class Image final : public Component {
  public:
   Color color = Color::white();
   Shape shape = Shape::Rect;

@@ -10,7 +10,7 @@ namespace ww {
 
 enum class TextAlign { Left, Center, Right };
 
-class Label : public Component {
+class Label final : public Component {
  public:
   Label() = default;
   explicit Label(std::string initial, float size = 48) : text(std::move(initial)), fontSize(size) {}

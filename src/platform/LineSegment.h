@@ -13,7 +13,7 @@ struct Material {
   Color color = Color::white();
 };
 
-class LineSegment : public Component {
+class LineSegment final : public Component {
  public:
   Material material;
   float startWidth = 0.15f;

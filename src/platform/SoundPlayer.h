@@ -12,7 +12,7 @@ struct SoundClip {
   std::string name;
 };
 
-class SoundPlayer : public Component {
+class SoundPlayer final : public Component {
  public:
   SoundClip clip;
   bool loop = false;

@@ -43,6 +43,17 @@ class World::BuildScope {
 namespace {
 // Timers are due when game time reaches them; the slack absorbs the rounding of summed frame times.
 constexpr double kTimerSlack = 1e-7;
+
+// Every active object not being destroyed, depth first in hierarchy order; inactive subtrees are
+// skipped whole. A template rather than std::function: the frame walks the tree several times.
+template <class Visit>
+void forEachActive(const std::vector<std::unique_ptr<GameObject>>& list, const Visit& visit) {
+  for (const auto& o : list) {
+    if (o->isDestroying() || !o->activeSelf()) continue;
+    visit(*o);
+    forEachActive(o->children(), visit);
+  }
+}
 }  // namespace
 
 World::World(Context& context, const SceneRegistry& scenes) : context_(context), scenes_(scenes) {}
@@ -93,7 +104,7 @@ void World::destroyNow(GameObject& object) {
   std::function<void(GameObject&)> collect = [&](GameObject& o) {
     o.destroying_ = true;
     for (auto& c : o.components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+      if (Behaviour* b = c->asBehaviour()) behaviours.emplace_back(b);
     for (auto& child : o.children_) collect(*child);
   };
   collect(object);
@@ -191,7 +202,7 @@ void World::refreshLiveness(GameObject& root) {
   std::vector<Handle<Behaviour>> behaviours;
   std::function<void(GameObject&)> collect = [&](GameObject& o) {
     for (auto& c : o.components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+      if (Behaviour* b = c->asBehaviour()) behaviours.emplace_back(b);
     for (auto& child : o.children_) collect(*child);
   };
   collect(root);
@@ -203,15 +214,10 @@ void World::componentRemoved(Component& component) { removeQueue_.emplace_back(&
 
 std::vector<Handle<Behaviour>> World::liveBehaviours() const {
   std::vector<Handle<Behaviour>> out;
-  std::function<void(const std::vector<std::unique_ptr<GameObject>>&)> walk = [&](const auto& list) {
-    for (const auto& o : list) {
-      if (o->destroying_ || !o->shown_) continue;
-      for (const auto& c : o->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->live_ && !b->isRemoved()) out.emplace_back(b);
-      walk(o->children_);
-    }
-  };
-  walk(roots_);
+  forEachActive(roots_, [&](const GameObject& o) {
+    for (const auto& c : o.components_)
+      if (Behaviour* b = c->asBehaviour(); b && b->live_ && !b->isRemoved()) out.emplace_back(b);
+  });
   return out;
 }
 
@@ -347,17 +353,6 @@ void World::routePointerToButtons() {
     button->click();
 }
 
-void World::runHover() {
-  if (overlayShown() || topmostUiTarget(pointer_.position)) return;
-  GameObject* area = topmostHoverArea(pointer_.position);
-  if (!area) return;
-  std::vector<Handle<Behaviour>> behaviours;
-  for (auto* b : area->getAll<Behaviour>())
-    if (b->live_) behaviours.emplace_back(b);
-  for (auto& handle : behaviours)
-    if (Behaviour* b = handle.get(); b && b->isLive()) b->onHover();
-}
-
 namespace {
 struct Ordered {
   int layer;
@@ -388,27 +383,45 @@ bool takesUiInput(const GameObject& o) {
   const Image* image = o.get<Image>();
   return image && image->blocksInput;
 }
-}  // namespace
 
-GameObject* World::topmostUiTarget(Vec2 pixel) const {
-  const auto ordered = orderedObjects(roots_);
+GameObject* topmostUiTargetIn(const World& world, const std::vector<Ordered>& ordered, Vec2 pixel) {
   for (auto it = ordered.rbegin(); it != ordered.rend(); ++it)
-    if (takesUiInput(*it->object) && drawnRect(*it->object).contains(pixel)) return it->object;
+    if (takesUiInput(*it->object) && world.drawnRect(*it->object).contains(pixel)) return it->object;
   return nullptr;
 }
 
-GameObject* World::topmostHoverArea(Vec2 pixel) const {
-  const auto ordered = orderedObjects(roots_);
+GameObject* topmostHoverAreaIn(const World& world, const std::vector<Ordered>& ordered, Vec2 pixel) {
   for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
     const BoxCollider2D* collider = it->object->get<BoxCollider2D>();
     if (!collider || !collider->enabled()) continue;
     const GameObject& o = *it->object;
     const Vec2 local = collider->size.x > 0 || collider->size.y > 0 ? collider->size : o.size();
     const Vec3 scale = o.worldScale();
-    if (viewport_.toWindow(o.position(), {local.x * std::abs(scale.x), local.y * std::abs(scale.y)}).contains(pixel))
+    if (world.viewport().toWindow(o.position(), {local.x * std::abs(scale.x), local.y * std::abs(scale.y)}).contains(pixel))
       return it->object;
   }
   return nullptr;
+}
+}  // namespace
+
+GameObject* World::topmostUiTarget(Vec2 pixel) const { return topmostUiTargetIn(*this, orderedObjects(roots_), pixel); }
+
+GameObject* World::topmostHoverArea(Vec2 pixel) const {
+  return topmostHoverAreaIn(*this, orderedObjects(roots_), pixel);
+}
+
+void World::runHover() {
+  if (overlayShown()) return;
+  // One ordering serves both lookups.
+  const auto ordered = orderedObjects(roots_);
+  if (topmostUiTargetIn(*this, ordered, pointer_.position)) return;
+  GameObject* area = topmostHoverAreaIn(*this, ordered, pointer_.position);
+  if (!area) return;
+  std::vector<Handle<Behaviour>> behaviours;
+  for (auto* b : area->getAll<Behaviour>())
+    if (b->live_) behaviours.emplace_back(b);
+  for (auto& handle : behaviours)
+    if (Behaviour* b = handle.get(); b && b->isLive()) b->onHover();
 }
 
 Vec3 World::screenToWorld(Vec2 pixel) const {
@@ -445,8 +458,8 @@ std::vector<GameObject*> World::drawOrder() const {
 
 void World::updateMusic() const {
   const SoundPlayer* music = nullptr;
-  forEachObject([&](GameObject& o) {
-    if (music || !o.activeInHierarchy()) return;
+  forEachActive(roots_, [&](const GameObject& o) {
+    if (music) return;
     for (auto* player : o.getAll<SoundPlayer>())
       if (player->loop && player->playing && player->enabled()) {
         music = player;
@@ -460,8 +473,7 @@ void World::updateMusic() const {
 }
 
 void World::arrangeGrids() {
-  forEachObject([](GameObject& o) {
-    if (!o.activeInHierarchy()) return;
+  forEachActive(roots_, [](const GameObject& o) {
     if (auto* grid = o.get<GridContainer>(); grid && grid->enabled()) grid->arrange();
   });
 }
@@ -490,7 +502,7 @@ void World::applyRemovals() {
   for (auto& handle : removals) {
     Component* c = handle.get();
     if (!c) continue;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (Behaviour* b = c->asBehaviour()) {
       if (b->live_) {
         b->live_ = false;
         b->onDisable();
