@@ -21,6 +21,9 @@ class Painter {
   virtual void drawLine(Vec2 from, Vec2 to, float width, Color color) = 0;
   virtual void drawText(const std::string& text, const PixelRect& box, float sizePixels, Color color,
                         TextAlign align, bool bold) = 0;
+  // A filled triangle (icons). The fallback sweeps thin lines across it; rasterisers that can fill
+  // polygons override it.
+  virtual void fillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color);
 };
 
 }  // namespace ww
