@@ -228,6 +228,12 @@ const std::map<std::string, IconDrawer>& icons() {
          p.arc(0.52f, 0.5f, 0.2f, -45, 45, 0.07f);
          p.arc(0.52f, 0.5f, 0.38f, -45, 45, 0.07f);
        }},
+      {"sound-on",
+       [](const IconPen& p) {
+         speaker(p);
+         p.arc(0.52f, 0.5f, 0.2f, -45, 45, 0.07f);
+         p.arc(0.52f, 0.5f, 0.38f, -45, 45, 0.07f);
+       }},
       {"sound-off",
        [](const IconPen& p) {
          speaker(p);
@@ -235,6 +241,7 @@ const std::map<std::string, IconDrawer>& icons() {
          p.line(0.92f, 0.34f, 0.62f, 0.66f, 0.09f);
        }},
       {"music", [](const IconPen& p) { note(p); }},
+      {"music-on", [](const IconPen& p) { note(p); }},
       {"music-off",
        [](const IconPen& p) {
          note(p);
@@ -312,6 +319,14 @@ const std::map<std::string, IconDrawer>& icons() {
          for (int i = 0; i < 4; ++i) p.box(0.4f, 0.04f, 0.2f, 0.92f, 0.04f, p.color(), 45.0f * static_cast<float>(i));
          p.disc(0.5f, 0.5f, 0.34f);
          p.disc(0.5f, 0.5f, 0.14f, p.shade());
+       }},
+      {"paw",
+       [](const IconPen& p) {
+         p.disc(0.5f, 0.66f, 0.24f);
+         p.disc(0.16f, 0.42f, 0.1f);
+         p.disc(0.36f, 0.2f, 0.11f);
+         p.disc(0.64f, 0.2f, 0.11f);
+         p.disc(0.84f, 0.42f, 0.1f);
        }},
       {"menu",
        [](const IconPen& p) {

@@ -35,8 +35,9 @@ class SceneDrawer {
   static void drawObject(const GameObject& object, Painter& painter, const Viewport& viewport);
 
   // Icons drawn from primitives inside `box` (its central square): "pause", "play", "shuffle",
-  // "bulb" (hint), "sound", "sound-off", "music", "music-off", "coin", "gift", "star", "lock",
-  // "back", "close", "cart", "home", "calendar", "check", "video", "settings", "next", "menu".
+  // "bulb" (hint), "sound" (or "sound-on"), "sound-off", "music" (or "music-on"), "music-off",
+  // "coin", "gift", "star", "lock", "back", "close", "cart", "home", "calendar", "check", "video",
+  // "settings", "next", "menu", "paw".
   // Returns false (drawing nothing) for an unknown name.
   static bool drawIcon(const std::string& name, const PixelRect& box, Color color, Painter& painter);
   static bool knowsIcon(const std::string& name);
