@@ -311,6 +311,8 @@ bool ScriptParser::parse(std::istream& input, std::vector<ScriptCommand>& comman
   int number = 0;
   while (std::getline(input, line)) {
     ++number;
+    // Editors may start a UTF-8 file with a byte order mark.
+    if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
     std::vector<std::string> words;
     std::string text, reason;
     if (!splitWords(line, words, text, reason)) {

@@ -66,6 +66,17 @@ TEST(ScriptParser, NumbersBlankLinesAndCommentsDoNotCount) {
   EXPECT_EQ(commands[1].args, (Words{"CoinsText", "60"}));
 }
 
+TEST(ScriptParser, AByteOrderMarkAndWindowsLineEndsAreFine) {
+  std::istringstream script("\xEF\xBB\xBF" "frames 2\r\nexpect scene GamePlay\r\n");
+  std::vector<ScriptCommand> commands;
+  ScriptError error;
+  ASSERT_TRUE(ScriptParser::parse(script, commands, error)) << error.message;
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].name, "frames");
+  EXPECT_EQ(commands[1].args, Words{"GamePlay"});
+  EXPECT_EQ(commands[1].text, "expect scene GamePlay");
+}
+
 TEST(ScriptParser, AcceptsEveryCommandInItsDocumentedForm) {
   const char* lines[] = {
       "frames 10", "wait 1.5", "frame-time 0.02", "scene GamePlay", "tap play", "pointer play", "pointer-at -100 250.5",
