@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -15,6 +16,11 @@ int runScript(const ProgramOptions& options, std::istream& in, std::ostream& out
   std::ifstream file;
   std::istream* script = &in;
   if (options.scriptPath != "-") {
+    std::error_code ec;
+    if (std::filesystem::is_directory(options.scriptPath, ec)) {
+      err << "wordwheel: the script " << options.scriptPath << " is a directory\n";
+      return ScriptRunner::kExitScriptError;
+    }
     file.open(options.scriptPath);
     if (!file) {
       err << "wordwheel: cannot read the script " << options.scriptPath << "\n";

@@ -110,7 +110,8 @@ bool Program::restart(std::string& error) {
 void Program::runFrame(double seconds) {
   world_->runFrame(seconds);
   if (!manualClock_) return;
-  const double ticks = std::max(0.0, seconds) * TimeSpan::kTicksPerSecond + clockTickCarry_;
+  // A day a frame at most keeps the tick count far inside its range.
+  const double ticks = std::clamp(seconds, 0.0, 86400.0) * TimeSpan::kTicksPerSecond + clockTickCarry_;
   const double whole = std::round(ticks);
   clockTickCarry_ = ticks - whole;
   manualClock_->advance(TimeSpan(static_cast<int64_t>(whole)));

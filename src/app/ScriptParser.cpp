@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <regex>
 
@@ -62,6 +63,16 @@ Check number() {
     double v;
     if (ScriptParser::readNumber(w, v)) return true;
     error = "\"" + w + "\" is not a number";
+    return false;
+  };
+}
+
+// A canvas point: far beyond the canvas is allowed, beyond what a float holds is not.
+Check coordinate() {
+  return [](const std::string& w, std::string& error) {
+    double v;
+    if (ScriptParser::readNumber(w, v) && std::abs(v) <= 1e9) return true;
+    error = "\"" + w + "\" is not a canvas coordinate";
     return false;
   };
 }
@@ -145,7 +156,7 @@ const std::map<std::string, Shape>& shapes() {
       {"scene", {{anyWord("the scene")}, {}, "scene NAME"}},
       {"tap", {{object}, {}, "tap OBJECT"}},
       {"pointer", {{object}, {}, "pointer OBJECT"}},
-      {"pointer-at", {{number(), number()}, {}, "pointer-at X Y"}},
+      {"pointer-at", {{coordinate(), coordinate()}, {}, "pointer-at X Y"}},
       {"press", {{}, {}, "press"}},
       {"release", {{}, {}, "release"}},
       {"drag", {{anyWord("the word")}, {}, "drag WORD"}},
@@ -297,8 +308,8 @@ bool ScriptParser::toCommand(const std::vector<std::string>& words, ScriptComman
       error = "\"" + value + "\" is not a whole number from -2147483648 to 2147483647";
       return false;
     }
-    if (command.args[0] == "float" && !readNumber(value, d)) {
-      error = "\"" + value + "\" is not a number";
+    if (command.args[0] == "float" && !(readNumber(value, d) && std::abs(d) <= std::numeric_limits<float>::max())) {
+      error = "\"" + value + "\" is not a float";
       return false;
     }
   }

@@ -104,6 +104,12 @@ TEST_F(ProgramBinary, AMissingScriptFileExitsTwo) {
   EXPECT_EQ(r.err, "wordwheel: cannot read the script " + dir.file("absent.wws") + "\n");
 }
 
+TEST_F(ProgramBinary, ADirectoryIsNoScript) {
+  const Finished r = run({"--headless", "--script", dir.path()});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "wordwheel: the script " + dir.path() + " is a directory\n");
+}
+
 TEST_F(ProgramBinary, ListLevelsStartsWithTheFirstLevel) {
   const Finished r = run({"--list-levels"});
   EXPECT_EQ(r.status, 0);
