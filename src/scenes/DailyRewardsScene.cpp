@@ -25,6 +25,13 @@ constexpr Color kClaimedFill{0.70f, 0.74f, 0.80f, 1};
 constexpr Color kClaimedShade{0.08f, 0.32f, 0.18f, 0.72f};
 constexpr Color kCardFill{1, 1, 1, 0.94f};
 
+void makeCoin(World& world, GameObject& parent, Vec3 at, float diameter) {
+  Image& coin = *makePanel(world, parent, "Coin", at, {diameter, diameter}, kit::kCoinGold, 0).get<Image>();
+  coin.shape = Shape::Circle;
+  coin.icon = "coin";
+  coin.iconColor = Color::rgb(176, 120, 20);
+}
+
 void bindTo(GameObject& button, Behaviour& target, const std::string& operation) {
   button.get<Button>()->bind(target, operation);
 }
@@ -38,12 +45,14 @@ Prefab tilePrefab(const ThemePalette& palette) {
                   auto& ui = tile.add<DailyRewardUI>();
                   GameObject& background = makePanel(world, tile, "Background", {}, kTileSize, kTileFill, 32);
                   GameObject& day = makeLabel(world, background, "DayText", {0, 82, 0}, {200, 60}, "", 44, kit::kInk);
-                  GameObject& coin = makePanel(world, background, "Coin", {0, 8, 0}, {68, 68}, kit::kCoinGold, 0);
-                  coin.get<Image>()->shape = Shape::Circle;
+                  makeCoin(world, background, {0, 8, 0}, 68);
                   GameObject& amount =
                       makeLabel(world, background, "RewardText", {0, -72, 0}, {200, 70}, "", 56, kit::kInk);
                   GameObject& mark = makePanel(world, background, "ClaimedMark", {}, kTileSize, kClaimedShade, 32);
-                  makeLabel(world, mark, "Text", {}, {210, 60}, "Claimed", 40, kit::kWhite);
+                  makePanel(world, mark, "Check", {0, 25, 0}, {120, 120}, kClaimedShade.withAlpha(0), 0)
+                      .get<Image>()
+                      ->icon = "check";
+                  makeLabel(world, mark, "Text", {0, -80, 0}, {210, 60}, "Claimed", 40, kit::kWhite);
                   mark.setActive(false);
                   ui.txtDay = day.get<Label>();
                   ui.txtReward = amount.get<Label>();
@@ -56,8 +65,7 @@ Prefab tilePrefab(const ThemePalette& palette) {
 GameObject& buildTopBar(World& world, GameObject& canvas, const ThemePalette& palette) {
   GameObject& back = makeButton(world, canvas, "BackButton", {-360, 860, 0}, {260, 110}, "Back", palette.accentDark, 48);
   GameObject& pill = makePanel(world, canvas, "CoinsPill", {340, 860, 0}, {300, 110}, kit::kInk.withAlpha(0.55f), 55);
-  GameObject& coin = makePanel(world, pill, "Coin", {-100, 0, 0}, {70, 70}, kit::kCoinGold, 0);
-  coin.get<Image>()->shape = Shape::Circle;
+  makeCoin(world, pill, {-100, 0, 0}, 70);
   const int coins = world.context().prefs.getInt("Coins");
   makeLabel(world, pill, "DailyCoinsText", {40, 0, 0}, {200, 90}, std::to_string(coins), 52, kit::kWhite);
   makeLabel(world, canvas, "Title", {0, 730, 0}, {1000, 110}, "Rewards", 84, palette.text);
@@ -118,8 +126,7 @@ void buildDebugButtons(World& world, GameObject& canvas, DailyRewardsInterface& 
 void buildDailyPopup(World& world, GameObject& canvas, DailyRewardsInterface& daily, const ThemePalette& palette) {
   GameObject& popup = makeDialog(world, canvas, "RewardPopup", {820, 620}, "Daily Reward");
   GameObject& card = *popup.child(0);
-  GameObject& coin = makePanel(world, card, "Coin", {0, 90, 0}, {110, 110}, kit::kCoinGold, 0);
-  coin.get<Image>()->shape = Shape::Circle;
+  makeCoin(world, card, {0, 90, 0}, 110);
   GameObject& text = makeLabel(world, card, "RewardPopupText", {0, -40, 0}, {760, 90}, "", 56, kit::kInk);
   bindTo(makeButton(world, card, "RewardPopupClose", {0, -200, 0}, {360, 120}, "OK", palette.accent, 52), daily,
          "OnCloseRewardsClick");
