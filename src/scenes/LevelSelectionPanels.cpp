@@ -35,13 +35,17 @@ GameObject& makeBackButton(World& world, GameObject& parent, const std::string& 
   return back;
 }
 
-// The lock mark of a closed button, shown while it is locked.
+// The lock mark of a closed button, shown while it is locked: a padlock drawn from a shackle
+// outline and a body on a dark disc, so it reads on any button colour.
 void addLockMark(World& world, GameObject& button, Vec3 at, float diameter) {
-  GameObject& lock = makeNode(world, &button, "Lock", at, {diameter, diameter});
-  Image& image = lock.add<Image>();
-  image.shape = Shape::Circle;
-  image.color = kit::kInk;
-  image.icon = "lock";
+  const float d = diameter;
+  GameObject& lock = makePanel(world, button, "Lock", at, {d, d}, kit::kInk, 0);
+  lock.get<Image>()->shape = Shape::Circle;
+  GameObject& shackle = makePanel(world, lock, "Shackle", {0, d * 0.1f, 0}, {d * 0.34f, d * 0.42f},
+                                  kit::kWhite.withAlpha(0), d * 0.17f);
+  shackle.get<Image>()->outlineWidth = d * 0.07f;
+  shackle.get<Image>()->outlineColor = kit::kWhite;
+  makePanel(world, lock, "Body", {0, -d * 0.13f, 0}, {d * 0.5f, d * 0.36f}, kit::kWhite, d * 0.06f);
 }
 
 void closeButton(GameObject& button) {
