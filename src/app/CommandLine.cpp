@@ -9,7 +9,7 @@ namespace ww {
 
 namespace {
 
-struct OptionSpec {
+struct OptionRule {
   const char* name;
   const char* valueName;  // nullptr for a flag
   std::function<bool(ProgramOptions&, const std::string& value, std::string& error)> apply;
@@ -45,8 +45,8 @@ bool parseClock(const std::string& value, ProgramOptions& options, std::string& 
   return true;
 }
 
-const std::vector<OptionSpec>& optionTable() {
-  static const std::vector<OptionSpec> table = {
+const std::vector<OptionRule>& optionTable() {
+  static const std::vector<OptionRule> table = {
       {"--help", nullptr, [](ProgramOptions& o, const std::string&, std::string&) { return o.help = true; }},
       {"--version", nullptr, [](ProgramOptions& o, const std::string&, std::string&) { return o.version = true; }},
       {"--list-levels", nullptr, [](ProgramOptions& o, const std::string&, std::string&) { return o.listLevels = true; }},
@@ -95,9 +95,9 @@ const std::vector<OptionSpec>& optionTable() {
   return table;
 }
 
-const OptionSpec* findOption(const std::string& name) {
-  for (const OptionSpec& spec : optionTable())
-    if (name == spec.name) return &spec;
+const OptionRule* findOption(const std::string& name) {
+  for (const OptionRule& rule : optionTable())
+    if (name == rule.name) return &rule;
   return nullptr;
 }
 
@@ -134,26 +134,26 @@ std::optional<ProgramOptions> parseCommandLine(const std::vector<std::string>& a
       inlineValue = name.substr(equals + 1);
       name.resize(equals);
     }
-    const OptionSpec* spec = findOption(name);
-    if (!spec) {
+    const OptionRule* rule = findOption(name);
+    if (!rule) {
       error = name.starts_with("-") ? "unknown option " + name : "unexpected argument \"" + name + "\"";
       return std::nullopt;
     }
     std::string value;
-    if (spec->valueName) {
+    if (rule->valueName) {
       if (inlineValue) {
         value = *inlineValue;
       } else if (i + 1 < args.size()) {
         value = args[++i];
       } else {
-        error = name + " needs " + spec->valueName;
+        error = name + " needs " + rule->valueName;
         return std::nullopt;
       }
     } else if (inlineValue) {
       error = name + " takes no value";
       return std::nullopt;
     }
-    if (!spec->apply(options, value, error)) return std::nullopt;
+    if (!rule->apply(options, value, error)) return std::nullopt;
   }
   if (!checkCombination(options, error)) return std::nullopt;
   return options;
