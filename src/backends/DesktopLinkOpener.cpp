@@ -1,10 +1,11 @@
 #include "backends/DesktopLinkOpener.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "platform/Log.h"
 #include "platform/WebLink.h"

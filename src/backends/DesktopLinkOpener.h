@@ -4,8 +4,9 @@
 //
 //   DesktopLinkOpener links(log);
 //   links.open("https://example.com/wordwheel");
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 #include <vector>
 
 #include "platform/Services.h"

@@ -75,7 +75,9 @@ double LocalAdvertService::progress() const {
   return std::clamp(elapsed_ / advertSeconds_, 0.0, 1.0);
 }
 
-PixelRect LocalAdvertService::skipButton(const Viewport& viewport) { return canvasRect(viewport, kSkipCentre, kSkipSize); }
+PixelRect LocalAdvertService::skipButton(const Viewport& viewport) {
+  return canvasRect(viewport, kSkipCentre, kSkipSize);
+}
 
 // Everything the pointer does while the card shows is the card's; only a click on skip means anything.
 void LocalAdvertService::handlePointer(const Pointer& pointer, const Viewport& viewport) {

@@ -46,9 +46,7 @@ int DailyRewards::rewardFor(int day) const {
   return rewards[static_cast<size_t>(day - 1)];
 }
 
-int DailyRewards::storedLastReward() const {
-  return std::clamp(prefs().getInt(LAST_REWARD), 0, dayCount());
-}
+int DailyRewards::storedLastReward() const { return std::clamp(prefs().getInt(LAST_REWARD), 0, dayCount()); }
 
 bool DailyRewards::readLastRewardTime() {
   const std::string text = prefs().getString(LAST_REWARD_TIME);
@@ -58,7 +56,8 @@ bool DailyRewards::readLastRewardTime() {
     return true;
   }
   if (text != warnedAbout_) {
-    log().warning("\"" + std::string(LAST_REWARD_TIME) + "\" holds an unreadable date; the calendar starts again at day 1");
+    log().warning("\"" + std::string(LAST_REWARD_TIME) +
+                  "\" holds an unreadable date; the calendar starts again at day 1");
     warnedAbout_ = text;
   }
   return false;

@@ -23,9 +23,7 @@ void PurchaseNotice::onCreate() {
   if (GameObject* text = object().findDescendant(kNoticeTextName)) noticeText_ = text->get<Label>();
 }
 
-std::string PurchaseNotice::noticeText(int coins) {
-  return std::to_string(coins) + " coins are not for sale";
-}
+std::string PurchaseNotice::noticeText(int coins) { return std::to_string(coins) + " coins are not for sale"; }
 
 void PurchaseNotice::asked(int product) {
   const shop::Product& asked = shop::kProducts[product];

@@ -39,31 +39,31 @@ void bindTo(GameObject& button, Behaviour& target, const std::string& operation)
 // One day: its background's children are the day caption, the coin, the amount and (child 3) the
 // claimed mark, hidden until the day is claimed.
 Prefab tilePrefab(const ThemePalette& palette) {
-  return Prefab{"DailyRewardTile", [palette](GameObject& tile) {
-                  World& world = tile.world();
-                  tile.setSize(kTileSize);
-                  auto& ui = tile.add<DailyRewardUI>();
-                  GameObject& background = makePanel(world, tile, "Background", {}, kTileSize, kTileFill, 32);
-                  GameObject& day = makeLabel(world, background, "DayText", {0, 82, 0}, {200, 60}, "", 44, kit::kInk);
-                  makeCoin(world, background, {0, 8, 0}, 68);
-                  GameObject& amount =
-                      makeLabel(world, background, "RewardText", {0, -72, 0}, {200, 70}, "", 56, kit::kInk);
-                  GameObject& mark = makePanel(world, background, "ClaimedMark", {}, kTileSize, kClaimedShade, 32);
-                  makePanel(world, mark, "Check", {0, 25, 0}, {120, 120}, kClaimedShade.withAlpha(0), 0)
-                      .get<Image>()
-                      ->icon = "check";
-                  makeLabel(world, mark, "Text", {0, -80, 0}, {210, 60}, "Claimed", 40, kit::kWhite);
-                  mark.setActive(false);
-                  ui.txtDay = day.get<Label>();
-                  ui.txtReward = amount.get<Label>();
-                  ui.imgBackground = background.get<Image>();
-                  ui.availableColor = palette.accent;
-                  ui.claimedColor = kClaimedFill;
-                }};
+  return Prefab{
+      "DailyRewardTile", [palette](GameObject& tile) {
+        World& world = tile.world();
+        tile.setSize(kTileSize);
+        auto& ui = tile.add<DailyRewardUI>();
+        GameObject& background = makePanel(world, tile, "Background", {}, kTileSize, kTileFill, 32);
+        GameObject& day = makeLabel(world, background, "DayText", {0, 82, 0}, {200, 60}, "", 44, kit::kInk);
+        makeCoin(world, background, {0, 8, 0}, 68);
+        GameObject& amount = makeLabel(world, background, "RewardText", {0, -72, 0}, {200, 70}, "", 56, kit::kInk);
+        GameObject& mark = makePanel(world, background, "ClaimedMark", {}, kTileSize, kClaimedShade, 32);
+        makePanel(world, mark, "Check", {0, 25, 0}, {120, 120}, kClaimedShade.withAlpha(0), 0).get<Image>()->icon =
+            "check";
+        makeLabel(world, mark, "Text", {0, -80, 0}, {210, 60}, "Claimed", 40, kit::kWhite);
+        mark.setActive(false);
+        ui.txtDay = day.get<Label>();
+        ui.txtReward = amount.get<Label>();
+        ui.imgBackground = background.get<Image>();
+        ui.availableColor = palette.accent;
+        ui.claimedColor = kClaimedFill;
+      }};
 }
 
 GameObject& buildTopBar(World& world, GameObject& canvas, const ThemePalette& palette) {
-  GameObject& back = makeButton(world, canvas, "BackButton", {-360, 860, 0}, {260, 110}, "Back", palette.accentDark, 48);
+  GameObject& back =
+      makeButton(world, canvas, "BackButton", {-360, 860, 0}, {260, 110}, "Back", palette.accentDark, 48);
   GameObject& pill = makePanel(world, canvas, "CoinsPill", {340, 860, 0}, {300, 110}, kit::kInk.withAlpha(0.55f), 55);
   makeCoin(world, pill, {-100, 0, 0}, 70);
   const int coins = world.context().prefs.getInt("Coins");
@@ -118,8 +118,8 @@ void buildDebugButtons(World& world, GameObject& canvas, DailyRewardsInterface& 
          daily, "OnResetClick");
   bindTo(makeButton(world, row, "AdvanceDayButton", {0, 0, 0}, {320, 110}, "+1 day", palette.accentDark, 44), daily,
          "OnAdvanceDayClick");
-  bindTo(makeButton(world, row, "AdvanceHourButton", {350, 0, 0}, {320, 110}, "+1 hour", palette.accentDark, 44),
-         daily, "OnAdvanceHourClick");
+  bindTo(makeButton(world, row, "AdvanceHourButton", {350, 0, 0}, {320, 110}, "+1 hour", palette.accentDark, 44), daily,
+         "OnAdvanceHourClick");
   row.setActive(world.context().settings.debugRewards);
 }
 
@@ -157,7 +157,8 @@ void buildDailyRewardsScene(World& world) {
 
   world.create("DailyRewards").add<DailyRewards>().rewards = {10, 20, 30, 50, 75, 100, 150};
 
-  GameObject& canvas = makeNode(world, nullptr, "Canvasrewarded", {}, {Viewport::kCanvasWidth, Viewport::kCanvasHeight});
+  GameObject& canvas =
+      makeNode(world, nullptr, "Canvasrewarded", {}, {Viewport::kCanvasWidth, Viewport::kCanvasHeight});
   canvas.add<Canvas>();
   makeBackground(world, canvas, "Background", palette);
   GameObject& back = buildTopBar(world, canvas, palette);

@@ -38,7 +38,8 @@ void buildPurchaseNotice(World& world, GameObject& purchases) {
 }
 }  // namespace
 
-GameObject& buildShopPanel(World& world, GameObject& parent, const std::string& panelName, const std::string& closeName) {
+GameObject& buildShopPanel(World& world, GameObject& parent, const std::string& panelName,
+                           const std::string& closeName) {
   shop& buttons = sceneShop(world);
   GameObject& panel = makeDialog(world, parent, panelName, {900, 1360}, "Shop");
   GameObject& card = *panel.child(0);

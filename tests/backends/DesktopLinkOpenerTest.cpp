@@ -1,7 +1,5 @@
 // The link opener: http(s) links go to the desktop opener as one argument, never through a shell;
 // anything else is refused and logged.
-#include "backends/DesktopLinkOpener.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,6 +7,7 @@
 #include <sstream>
 
 #include "ScratchDir.h"
+#include "backends/DesktopLinkOpener.h"
 #include "platform/Log.h"
 
 namespace ww {
@@ -44,9 +43,15 @@ TEST_F(DesktopLinkOpenerTest, AWebLinkGoesToTheOpenerAsOneArgument) {
 
 TEST_F(DesktopLinkOpenerTest, AnythingButAWebLinkIsRefusedAndLogged) {
   const char* refused[] = {
-      "file:///etc/passwd",  "javascript:alert(1)", "ftp://example.com", "https://",
-      "-h",                  "http://a b",          "https://x/$(touch /tmp/pwned)`id`",
-      "https://x/\"quoted\"", "",
+      "file:///etc/passwd",
+      "javascript:alert(1)",
+      "ftp://example.com",
+      "https://",
+      "-h",
+      "http://a b",
+      "https://x/$(touch /tmp/pwned)`id`",
+      "https://x/\"quoted\"",
+      "",
   };
   DesktopLinkOpener links(log, opener);
   for (const char* url : refused) EXPECT_FALSE(links.open(url)) << url;

@@ -1,14 +1,13 @@
 // The desktop advert card: it plays a few seconds and finishes, a click on skip skips it, a second
 // request while it shows fails, outcomes arrive in update() on the frame thread, and while it shows
 // the scene gets no pointer input.
-#include "backends/LocalAdvertService.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
 #include "app/PointerDriver.h"
+#include "backends/LocalAdvertService.h"
 #include "backends/headless/RecordingAudio.h"
 #include "backends/headless/RecordingLinks.h"
 #include "platform/Button.h"

@@ -1,7 +1,8 @@
 // Rewarded adverts: a finished advert pays 200 coins once after the shop's free-coins button armed
 // "CoinReward"; skipped and failed ones pay nothing and leave the flag armed.
-#include <climits>
 #include <gtest/gtest.h>
+
+#include <climits>
 
 #include "platform/Messages.h"
 #include "rewards/AdsManger.h"

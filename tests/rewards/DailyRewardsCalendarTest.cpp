@@ -73,8 +73,7 @@ class DailyRewardsCheckTest : public ::testing::Test {
  protected:
   void claimedAgo(int day, double hours) {
     game.store.setInt("LastReward", day);
-    game.store.setString("LastRewardTime",
-                         (game.clock.now() - TimeSpan::fromSeconds(hours * 3600)).formatRoundTrip());
+    game.store.setString("LastRewardTime", (game.clock.now() - TimeSpan::fromSeconds(hours * 3600)).formatRoundTrip());
   }
   int warnings() const {
     int count = 0;

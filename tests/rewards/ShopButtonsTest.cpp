@@ -17,7 +17,9 @@ class MessageRecorder : public MessageObserver {
  public:
   MessageRecorder() { setMessageObserver(this); }
   ~MessageRecorder() override { setMessageObserver(nullptr); }
-  void messageSent(const GameObject& target, const std::string& name) override { sent.emplace_back(target.name(), name); }
+  void messageSent(const GameObject& target, const std::string& name) override {
+    sent.emplace_back(target.name(), name);
+  }
   std::vector<std::pair<std::string, std::string>> sent;
 };
 
@@ -77,7 +79,8 @@ TEST_P(ShopButtonsTest, FreeCoinsAsksForARewardedAdvertThenArmsTheFlag) {
 }
 
 // The scene builders may build the shop panel and the advert objects in either order.
-INSTANTIATE_TEST_SUITE_P(EitherBuildOrder, ShopButtonsTest, ::testing::Values("ShopTestScene", "ShopTestSceneAdsFirst"));
+INSTANTIATE_TEST_SUITE_P(EitherBuildOrder, ShopButtonsTest,
+                         ::testing::Values("ShopTestScene", "ShopTestSceneAdsFirst"));
 
 TEST(ShopPurchaseObjectTest, PurchasesGoToTheObjectTheSettingsName) {
   GameHarness game;

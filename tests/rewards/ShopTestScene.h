@@ -16,8 +16,8 @@ inline void buildShopTestScene(World& world, bool advertObjectsFirst) {
   if (advertObjectsFirst) buildAdvertObjects(world);
   GameObject& canvas = makeNode(world, nullptr, "Canvas", {}, {1080, 1920});
   canvas.add<Canvas>();
-  makeLabel(world, canvas, "CoinsText", {0, 860, 0}, {300, 90},
-            std::to_string(world.context().prefs.getInt("Coins")), 52);
+  makeLabel(world, canvas, "CoinsText", {0, 860, 0}, {300, 90}, std::to_string(world.context().prefs.getInt("Coins")),
+            52);
   buildShopPanel(world, canvas, "ShopPanel", "shopBack").setActive(true);
   if (!advertObjectsFirst) buildAdvertObjects(world);
 }

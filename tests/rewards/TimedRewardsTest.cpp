@@ -37,7 +37,8 @@ TEST_F(TimedRewardsTest, TimeWithTheProgramClosedCountsTowardTheWait) {
   game.waitSeconds(10 * 60);
   game.clock.advance(TimeSpan::fromSeconds(20 * 60));
   game.restart(kScene);
-  EXPECT_TRUE(std::regex_match(game.text("TimedTimerText"), std::regex("00:(30:00|29:59)"))) << game.text("TimedTimerText");
+  EXPECT_TRUE(std::regex_match(game.text("TimedTimerText"), std::regex("00:(30:00|29:59)")))
+      << game.text("TimedTimerText");
 }
 
 TEST_F(TimedRewardsTest, AWaitThatEndedWhileClosedIsClaimableOnTheFirstFrame) {
