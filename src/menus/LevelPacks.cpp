@@ -87,4 +87,8 @@ std::string LevelPacks::groupCaption(Pack pack, int group) {
   return "Levels " + levelRange(groupFirstLevel(pack, group), groupLevelCount(pack, group));
 }
 
+std::string LevelPacks::groupTitle(Pack pack, int group) {
+  return packName(pack) + " \u00b7 levels " + levelRange(groupFirstLevel(pack, group), groupLevelCount(pack, group));
+}
+
 }  // namespace ww

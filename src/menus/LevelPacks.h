@@ -28,10 +28,11 @@ class LevelPacks {
   static int letterCount(Pack pack);
   static std::string circleGroupName(Pack pack);
 
-  // Captions: "Fish", "Fish · levels 1-20", "Levels 6-10".
+  // Captions: "Fish", "Fish · levels 1-20", "Levels 6-10", "Fish · levels 6-10".
   static std::string packName(Pack pack);
   static std::string packCaption(Pack pack);
   static std::string groupCaption(Pack pack, int group);
+  static std::string groupTitle(Pack pack, int group);
 };
 
 }  // namespace ww

@@ -307,7 +307,7 @@ void UIContoller::groupButtonClick(GameObject& button, Pack pack) {
     show(level51020Panels[static_cast<size_t>(panel)], true);
     GameObject* title = level51020Panels[static_cast<size_t>(panel)]->findChild("Title");
     if (Label* label = title ? title->get<Label>() : nullptr)
-      label->setText(LevelPacks::packName(pack) + " \u00b7 " + LevelPacks::groupCaption(pack, *group));
+      label->setText(LevelPacks::groupTitle(pack, *group));
   }
   const int first = LevelPacks::groupFirstLevel(pack, *group);
   levelToLoad = first;

@@ -30,7 +30,7 @@ constexpr std::array<std::array<Bubble, 4>, 4> kBubbles{{
     {{{330, 700, 240}, {-420, 520, 220}, {420, -620, 180}, {-300, -840, 300}}},
 }};
 
-void addBubbles(World& world, GameObject& backdrop, const ThemePalette& palette, size_t theme) {
+void addBubbles(World& world, GameObject& backdrop, size_t theme) {
   const auto& pattern = kBubbles[theme % kBubbles.size()];
   for (size_t i = 0; i < pattern.size(); ++i) {
     const Bubble& b = pattern[i];
@@ -38,7 +38,7 @@ void addBubbles(World& world, GameObject& backdrop, const ThemePalette& palette,
                                   {b.diameter, b.diameter});
     Image& image = bubble.add<Image>();
     image.shape = Shape::Circle;
-    image.color = (i % 2 == 0 ? palette.accent : kit::kWhite).withAlpha(i % 2 == 0 ? 0.22f : 0.10f);
+    image.color = kit::kWhite.withAlpha(i % 2 == 0 ? 0.12f : 0.08f);
   }
 }
 
@@ -68,7 +68,7 @@ void buildThemeBackdrops(World& world, GameObject& parent, const char* holderNam
   const auto& palettes = themePalettes();
   for (size_t i = 0; i < palettes.size(); ++i) {
     GameObject& backdrop = makeBackground(world, holder, prefix + std::to_string(i + 1), palettes[i]);
-    addBubbles(world, backdrop, palettes[i], i);
+    addBubbles(world, backdrop, i);
     backdrop.setActive(false);
     entries.emplace_back(backdrop);
   }
@@ -140,7 +140,8 @@ void buildLoading(World& world, GameObject& canvas, UIContoller& ui) {
   GameObject& loading =
       makePanel(world, canvas, "Loading", {}, {Viewport::kCanvasWidth, Viewport::kCanvasHeight}, kit::kDim, 0);
   loading.get<Image>()->blocksInput = true;
-  makeLabel(world, loading, "Text", {}, {900, 120}, "Loading\u2026", 72, kit::kWhite);
+  GameObject& card = makePanel(world, loading, "Card", {}, {620, 220}, kit::kInk, 60);
+  makeLabel(world, card, "Text", {}, {560, 120}, "Loading\u2026", 72, kit::kWhite);
   ui.Loading = loading;
 }
 

@@ -48,6 +48,13 @@ void addLockMark(World& world, GameObject& button, Vec3 at, float diameter) {
   makePanel(world, lock, "Body", {0, -d * 0.13f, 0}, {d * 0.5f, d * 0.36f}, kit::kWhite, d * 0.06f);
 }
 
+// A light rim keeps a red locked button apart from a warm backdrop.
+void addRim(GameObject& button) {
+  Image& image = *button.get<Image>();
+  image.outlineWidth = 5;
+  image.outlineColor = kit::kWhite.withAlpha(0.85f);
+}
+
 void closeButton(GameObject& button) {
   button.get<Button>()->setEnabled(false);
   button.get<Image>()->color = kit::kLockedRed;
@@ -85,6 +92,7 @@ void buildGroupList(World& world, GameObject& panel, Pack pack, UIContoller& ui,
     button.findChild("Text")->get<Label>()->color = kit::kInk;
     button.get<Button>()->bind(ui, kGroupOperations[p]);
     addLockMark(world, button, {size.x / 2 - 90, 0, 0}, 90);
+    addRim(button);
     closeButton(button);
     groupButtons.emplace_back(button);
   }
@@ -134,9 +142,11 @@ void buildLevelButton(World& world, GameObject& holder, int number, Vec3 at, con
   const Vec2 size = layout.buttonSize;
   GameObject& button = makePanel(world, holder, std::to_string(number), at, size, kit::kLockedRed, 36);
   button.add<Button>().bind(ui, "levelButtonPanelClick");
+  addRim(button);
   const float captionY = size.y / 2 - layout.captionFont * 0.85f;
-  const float circlesY = -size.y / 2 + layout.circle / 2 + size.y * 0.1f;
-  makeLabel(world, button, "Text", {0, captionY, 0}, {size.x - 40, layout.captionFont * 1.3f}, "", layout.captionFont,
+  const float captionHeight = layout.captionFont * 1.3f;
+  const float circlesY = (captionY - captionHeight / 2 - size.y / 2) / 2;  // centred below the caption
+  makeLabel(world, button, "Text", {0, captionY, 0}, {size.x - 40, captionHeight}, "", layout.captionFont,
             kit::kInk);
   GameObject& image = makeNode(world, &button, "Image", {0, circlesY, 0});
   for (int letters = 3; letters <= 6; ++letters) addCircleGroup(world, image, letters, layout);

@@ -75,6 +75,7 @@ TEST(LevelPacks, CaptionsNameThePackAndTheLevelsShownToThePlayer) {
   EXPECT_EQ(LevelPacks::packCaption(Pack::Mammals), "Mammals \u00b7 levels 171-250");
   EXPECT_EQ(LevelPacks::groupCaption(Pack::Fish, 1), "Levels 6-10");
   EXPECT_EQ(LevelPacks::groupCaption(Pack::Mammals, 2), "Levels 191-210");
+  EXPECT_EQ(LevelPacks::groupTitle(Pack::Reptiles, 0), "Reptiles \u00b7 levels 21-30");
   EXPECT_EQ(LevelPacks::circleGroupName(Pack::Birds), "Image5");
 }
 
