@@ -1,0 +1,156 @@
+#include "backends/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include "backends/sdl/FontLocator.h"
+#include "backends/sdl/SdlPainter.h"
+#include "platform/SceneDrawer.h"
+#include "platform/World.h"
+
+namespace ww {
+
+SdlWindow::~SdlWindow() {
+  text_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::open(const Options& options, std::string& error) {
+  const FontFiles fonts = FontLocator::find();
+  if (fonts.bold.empty()) {
+    error = std::string("the font ") + FontLocator::kBoldName + " was not found (install fonts-dejavu-core)";
+    return false;
+  }
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                             options.height, flags);
+  if (!window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 270, 480);
+  const Uint32 vsyncFlag = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, vsyncFlag);
+  if (!renderer_) {
+    error = std::string("cannot create a renderer: ") + SDL_GetError();
+    return false;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    rendererName_ = info.name;
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  text_ = std::make_unique<SdlText>(renderer_, fonts.bold, fonts.regular);
+  if (!text_->ok()) {
+    error = text_->error();
+    return false;
+  }
+  return true;
+}
+
+int SdlWindow::pixelWidth() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int SdlWindow::pixelHeight() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+Vec2 SdlWindow::toPixels(int x, int y) const {
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  const float sx = static_cast<float>(pixelWidth()) / static_cast<float>(std::max(ww, 1));
+  const float sy = static_cast<float>(pixelHeight()) / static_cast<float>(std::max(wh, 1));
+  return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
+}
+
+void SdlWindow::toggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+SdlWindow::Input SdlWindow::pollEvents() {
+  Input input;
+  SDL_Event e;
+  using Kind = PointerEvent::Kind;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        input.quit = true;
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.back = true;
+        if (e.key.keysym.sym == SDLK_F11) toggleFullscreen();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        mouseHeld_ = true;
+        pacer_.push({Kind::Down, toPixels(e.button.x, e.button.y)});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        mouseHeld_ = false;
+        pacer_.push({Kind::Up, toPixels(e.button.x, e.button.y)});
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        pacer_.push({Kind::Move, toPixels(e.motion.x, e.motion.y)});
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const Vec2 at{e.tfinger.x * static_cast<float>(pixelWidth()), e.tfinger.y * static_cast<float>(pixelHeight())};
+        const long long id = static_cast<long long>(e.tfinger.fingerId);
+        if (e.type == SDL_FINGERDOWN && finger_ == kNoFinger) {
+          finger_ = id;
+          pacer_.push({Kind::Down, at});
+        } else if (id == finger_) {
+          if (e.type == SDL_FINGERUP) finger_ = kNoFinger;
+          pacer_.push({e.type == SDL_FINGERUP ? Kind::Up : Kind::Move, at});
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return input;
+}
+
+void SdlWindow::draw(const World& world) {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderClear(renderer_);
+  const Viewport viewport(pixelWidth(), pixelHeight());
+  const PixelRect area = viewport.canvasArea();
+  const SDL_Rect clip{static_cast<int>(area.x + 0.5f), static_cast<int>(area.y + 0.5f), static_cast<int>(area.w + 0.5f),
+                      static_cast<int>(area.h + 0.5f)};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SdlPainter painter(renderer_, *text_);
+  SceneDrawer::draw(world, painter, viewport);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::clearAndPresent() {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderPresent(renderer_);
+}
+
+}  // namespace ww

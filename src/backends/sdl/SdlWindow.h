@@ -1,0 +1,79 @@
+#pragma once
+// The game's window: a portrait SDL2 window (540 x 960 by default, resizable, high-DPI aware) with
+// a vsynced renderer, letterboxing the canvas; the one place where SDL's mouse and touch events
+// become the game's pointer (the first finger down is the pointer; SDL's synthetic mouse events
+// for touches are ignored, so a touch is not seen twice).
+//
+//   SdlWindow window;
+//   if (!window.open({}, error)) ...
+//   SdlWindow::Input input = window.pollEvents();
+//   window.draw(world);   // clears, draws the scene and overlays, presents
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/PointerPacer.h"
+#include "backends/sdl/SdlText.h"
+#include "platform/Pointer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace ww {
+
+class World;
+
+class SdlWindow {
+ public:
+  struct Options {
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    bool vsync = true;
+    std::string title = "Wordwheel";
+  };
+  // What the player asked of the program since the last poll, besides the pointer.
+  struct Input {
+    bool quit = false;  // the window was closed
+    bool back = false;  // Escape (or the Android back key)
+  };
+
+  SdlWindow() = default;
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Starts SDL's video, opens the window and its renderer, loads the font. False with a reason.
+  bool open(const Options& options, std::string& error);
+  // Drains SDL's event queue; F11 toggles full screen here.
+  Input pollEvents();
+  // This frame's pointer events (at most one press or release; see PointerPacer).
+  std::vector<PointerEvent> pointerEventsForFrame() { return pacer_.takeFrame(); }
+  bool pointerHeld() const { return mouseHeld_ || finger_ != kNoFinger; }
+
+  // The drawable size in pixels (larger than the window's size on a high-DPI screen).
+  int pixelWidth() const;
+  int pixelHeight() const;
+  void toggleFullscreen();
+  // Clears to black, draws the world letterboxed into the drawable, presents (waits for vsync).
+  void draw(const World& world);
+  // Clears and presents only (the bare-program baseline of the benchmark).
+  void clearAndPresent();
+  bool vsync() const { return vsync_; }
+  const std::string& rendererName() const { return rendererName_; }
+
+ private:
+  static constexpr long long kNoFinger = -1;
+  Vec2 toPixels(int x, int y) const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlText> text_;
+  PointerPacer pacer_;
+  bool mouseHeld_ = false;
+  long long finger_ = kNoFinger;
+  bool vsync_ = false;
+  std::string rendererName_;
+};
+
+}  // namespace ww
