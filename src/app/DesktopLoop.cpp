@@ -44,10 +44,20 @@ class LaterLinks : public LinkOpener {
   LinkOpener* target_ = nullptr;
 };
 
-// Benchmarks ask, through the environment, for the moment the first frame is on screen and for
+// Benchmarks and the window test ask, through the environment, for the moment the first frame is on screen and for
 // every frame's duration; a player never sets these.
 struct BenchHooks {
   bool exitAfterFirstFrame = std::getenv("WORDWHEEL_BENCH_FIRST_FRAME") != nullptr;
+  // The window test reads which objects were shown when the window closed.
+  const char* activeObjectsFile = std::getenv("WORDWHEEL_ACTIVE_OBJECTS_AT_EXIT");
+
+  void writeActiveObjects(const World& world) const {
+    if (!activeObjectsFile) return;
+    std::ofstream out(activeObjectsFile);
+    world.forEachObject([&](GameObject& o) {
+      if (o.activeInHierarchy()) out << o.name() << "\n";
+    });
+  }
 
   static void reportFirstFrame() {
     timespec now{};
@@ -128,6 +138,7 @@ int runWindow(const ProgramOptions& options) {
     frameSeconds = std::chrono::duration<double>(now - last).count();
     last = now;
   }
+  bench.writeActiveObjects(program.world());
   // Closing the window saves: the program commits the store as it closes.
   program.close();
   return 0;

@@ -19,7 +19,10 @@ std::vector<int16_t> spread(const std::vector<int16_t>& mono, int channels) {
 }
 }  // namespace
 
-SdlAudio::~SdlAudio() { closeDevice(); }
+SdlAudio::~SdlAudio() {
+  closeDevice();
+  if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
 
 bool SdlAudio::open(Log& log) {
   log_ = &log;
@@ -49,7 +52,8 @@ void SdlAudio::closeDevice() {
   if (!open_) return;
   Mix_HaltChannel(-1);
   for (auto* clips : {&effects_, &music_})
-    for (auto& [name, clip] : *clips) Mix_FreeChunk(clip.chunk);
+    for (auto& [name, clip] : *clips)
+      if (clip.chunk) Mix_FreeChunk(clip.chunk);
   effects_.clear();
   music_.clear();
   Mix_CloseAudio();
@@ -57,13 +61,27 @@ void SdlAudio::closeDevice() {
 }
 
 SdlAudio::Clip* SdlAudio::clipFor(std::map<std::string, Clip>& clips, const std::string& name, bool music) {
-  if (auto found = clips.find(name); found != clips.end()) return found->second.chunk ? &found->second : nullptr;
-  Clip& clip = clips[name];
-  clip.pcm = spread(music ? SoundSynth::music(name, rate_) : SoundSynth::effect(name, rate_), channels_);
-  clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.data()),
-                                 static_cast<Uint32>(clip.pcm.size() * sizeof(int16_t)));
+  auto found = clips.find(name);
+  if (found == clips.end()) {
+    const int rate = rate_, channels = channels_;
+    clips[name].making = std::async(std::launch::async, [name, music, rate, channels] {
+      return spread(music ? SoundSynth::music(name, rate) : SoundSynth::effect(name, rate), channels);
+    });
+    return nullptr;
+  }
+  Clip& clip = found->second;
+  if (!clip.chunk && clip.making.valid() &&
+      clip.making.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    clip.pcm = clip.making.get();
+    clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.data()),
+                                   static_cast<Uint32>(clip.pcm.size() * sizeof(int16_t)));
+  }
   return clip.chunk ? &clip : nullptr;
 }
+
+bool SdlAudio::musicPlaying() const { return open_ && Mix_Playing(kMusicChannel) != 0; }
+
+int SdlAudio::musicVolume() const { return open_ ? Mix_Volume(kMusicChannel, -1) : 0; }
 
 void SdlAudio::playEffect(const std::string& clip) {
   if (!open_ || clip.empty()) return;
@@ -75,9 +93,13 @@ void SdlAudio::setMusic(const std::string& clip, bool muted) {
   if (clip != playingMusic_) {
     Mix_HaltChannel(kMusicChannel);
     playingMusic_ = clip;
-    if (!clip.empty())
-      if (Clip* c = clipFor(music_, clip, true)) Mix_FadeInChannel(kMusicChannel, c->chunk, -1, kMusicFadeMs);
+    musicStarted_ = false;
   }
+  if (!musicStarted_ && !clip.empty())
+    if (Clip* c = clipFor(music_, clip, true)) {
+      Mix_FadeInChannel(kMusicChannel, c->chunk, -1, kMusicFadeMs);
+      musicStarted_ = true;
+    }
   musicMuted_ = muted;
   Mix_Volume(kMusicChannel, musicMuted_ ? 0 : kMusicVolume);
 }

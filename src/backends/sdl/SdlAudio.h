@@ -1,13 +1,15 @@
 #pragma once
-// Sound through SDL2_mixer: every effect clip is synthesised when the device opens, music loops are
-// synthesised the first time a clip is asked for, and music plays on a channel of its own. With no
-// audio device the game plays silently and says so once in the log.
+// Sound through SDL2_mixer: every effect clip is synthesised when the device opens, music loops
+// the first time a clip is asked for, each on a worker thread so no frame waits for it (a clip asked
+// for before it is ready is skipped; music starts once its loop is ready). Music plays on a channel
+// of its own. With no audio device the game plays silently and says so once in the log.
 //
 //   SdlAudio audio;
 //   audio.open(log);
 //   audio.playEffect("CLEAR");
 //   audio.setMusic("GameMusic", muted);   // once a frame
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,11 +39,16 @@ class SdlAudio : public AudioOut {
   bool open(Log& log);
   bool isOpen() const { return open_; }
 
+  // The music channel is playing (a loop started and not halted), muted or not.
+  bool musicPlaying() const;
+  int musicVolume() const;
+
   void playEffect(const std::string& clip) override;
   void setMusic(const std::string& clip, bool muted) override;
 
  private:
   struct Clip {
+    std::future<std::vector<int16_t>> making;
     std::vector<int16_t> pcm;  // interleaved at the device's channel count; the chunk points into it
     Mix_Chunk* chunk = nullptr;
   };
@@ -55,6 +62,7 @@ class SdlAudio : public AudioOut {
   std::map<std::string, Clip> effects_;
   std::map<std::string, Clip> music_;
   std::string playingMusic_;
+  bool musicStarted_ = false;
   bool musicMuted_ = false;
 };
 

@@ -1,0 +1,203 @@
+#ifdef WORDWHEEL_HAVE_SDL
+// The windowed game on a real X server (Xvfb), driven by real pointer events from xdotool: from a
+// fresh store, click "play" and drag across O R, O F and F O R; level 1 is complete and its dialog
+// shows. Skipped when Xvfb or xdotool is not installed. With WORDWHEEL_XVFB_SHOTS=DIR (and
+// ImageMagick's import) a screenshot of the X screen is kept after each step.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "backends/ScratchDir.h"
+#include "platform/Label.h"
+#include "support/GameHarness.h"
+
+extern char** environ;
+
+namespace ww::test {
+namespace {
+
+bool onPath(const std::string& program) {
+  return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+// A child process, stopped (SIGTERM, then waited for) when the test is done with it.
+class Child {
+ public:
+  Child(std::vector<std::string> args, const std::vector<std::string>& extraEnv, const std::string& output) {
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~Child() { stop(); }
+  bool started() const { return pid_ > 0; }
+  // SIGTERM (the game treats it as the window closing), then the exit status.
+  int stop() {
+    if (pid_ <= 0) return status_;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 100; ++i) {
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return status_;
+      }
+      pause(0.05);
+    }
+    kill(pid_, SIGKILL);
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return status_ = 137;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int status_ = -1;
+};
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class WindowUnderXvfb : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    learnLayout();
+  }
+
+  // Where "play" and the wheel's letters are in a 540 x 960 window, from the real scenes.
+  void learnLayout() {
+    GameHarness game;
+    game.start();
+    play_ = centre(game, game.object("play"));
+    game.tap("play");
+    game.waitSeconds(1);
+    for (int slot = 1; slot <= 6; ++slot) {
+      GameObject* box = game.tryObject("CTextBox" + std::to_string(slot));
+      if (!box || !box->activeInHierarchy()) continue;
+      letters_[box->get<Label>()->text] = centre(game, *box);
+    }
+  }
+  static Vec2 centre(GameHarness& game, const GameObject& o) {
+    const PixelRect r = game.world().drawnRect(o);
+    return {r.x + r.w / 2, r.y + r.h / 2};
+  }
+
+  int xdo(const std::string& args) { return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()); }
+  std::string at(Vec2 p) const {
+    return "mousemove --window " + window_ + " " + std::to_string(static_cast<int>(p.x)) + " " +
+           std::to_string(static_cast<int>(p.y));
+  }
+  void screenshot(const std::string& name) {
+    const char* dir = std::getenv("WORDWHEEL_XVFB_SHOTS");
+    if (!dir || !onPath("import")) return;
+    std::system(("import -display " + display_ + " -window root " + std::string(dir) + "/" + name + ".png").c_str());
+  }
+  void dragAcross(const std::string& word) {
+    ASSERT_TRUE(letters_.count(word.substr(0, 1))) << "no " << word[0] << " on the wheel";
+    xdo(at(letters_[word.substr(0, 1)]));
+    pause(0.1);
+    xdo("mousedown 1");
+    pause(0.15);
+    for (size_t i = 1; i < word.size(); ++i) {
+      const std::string letter = word.substr(i, 1);
+      ASSERT_TRUE(letters_.count(letter)) << "no " << letter << " on the wheel";
+      const Vec2 from = letters_[word.substr(i - 1, 1)], to = letters_[letter];
+      for (int step = 1; step <= 8; ++step) {
+        const float t = static_cast<float>(step) / 8;
+        xdo(at({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}));
+        pause(0.03);
+      }
+      pause(0.15);
+    }
+    xdo("mouseup 1");
+    pause(0.8);
+  }
+
+  std::map<std::string, Vec2> letters_;
+  Vec2 play_;
+  std::string display_;
+  std::string window_;
+};
+
+TEST_F(WindowUnderXvfb, ClickingPlayAndSpellingTheWordsCompletesLevelOne) {
+  ScratchDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  // A display number of our own, away from the usual :0 and :1.
+  display_ = ":" + std::to_string(90 + getpid() % 100);
+  Child xvfb({"Xvfb", display_, "-screen", "0", "800x1000x24", "-nolisten", "tcp"}, {}, dir.file("xvfb.log"));
+  ASSERT_TRUE(xvfb.started());
+  setenv("DISPLAY", display_.c_str(), 1);
+  bool ready = false;
+  for (int i = 0; i < 100 && !ready; ++i, pause(0.05)) ready = std::system("xdotool getmouselocation >/dev/null 2>&1") == 0;
+  ASSERT_TRUE(ready) << readFile(dir.file("xvfb.log"));
+
+  const std::string data = dir.file("data");
+  Child game({WORDWHEEL_BINARY, "--data-dir", data},
+             {"SDL_AUDIODRIVER=dummy", "WORDWHEEL_ACTIVE_OBJECTS_AT_EXIT=" + dir.file("shown.txt")}, dir.file("game.log"));
+  ASSERT_TRUE(game.started());
+  for (int i = 0; i < 100 && window_.empty(); ++i, pause(0.1)) {
+    FILE* search = popen("xdotool search --onlyvisible --name '^Wordwheel$' 2>/dev/null", "r");
+    char line[64] = {};
+    if (search && fgets(line, sizeof line, search)) window_ = std::to_string(std::atol(line));
+    if (search) pclose(search);
+  }
+  ASSERT_FALSE(window_.empty()) << "no window appeared: " << readFile(dir.file("game.log"));
+  pause(0.5);
+  screenshot("01-menu");
+
+  xdo(at(play_));
+  pause(0.1);
+  xdo("click 1");
+  pause(1.5);
+  screenshot("02-level-1");
+  dragAcross("OR");
+  screenshot("03-OR");
+  dragAcross("OF");
+  screenshot("04-OF");
+  dragAcross("FOR");
+  pause(2.0);
+  screenshot("05-complete");
+
+  EXPECT_EQ(game.stop(), 0) << readFile(dir.file("game.log"));
+  const std::string shown = readFile(dir.file("shown.txt"));
+  EXPECT_NE(shown.find("\nCompleteDialog\n"), std::string::npos) << "shown at exit:\n" << shown;
+
+  // The window's close saved the store: level 2 is unlocked.
+  std::ofstream(dir.file("check.wws")) << "expect pref unlock 2\n";
+  const std::string check = std::string(WORDWHEEL_BINARY) + " --headless --data-dir " + data + " --script " +
+                            dir.file("check.wws") + " > " + dir.file("check.log") + " 2>&1";
+  EXPECT_EQ(std::system(check.c_str()), 0) << readFile(dir.file("check.log"));
+}
+
+}  // namespace
+}  // namespace ww::test
+#endif
