@@ -3,6 +3,8 @@
 
 WORDWHEEL_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev
   libsdl2-mixer-dev libsqlite3-dev fonts-dejavu-core libgtest-dev libbenchmark-dev)
+# The window test drives the game on a virtual X server with real pointer events.
+WORDWHEEL_TEST_PACKAGES=(xvfb xdotool)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
