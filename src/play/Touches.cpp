@@ -22,8 +22,9 @@ const bool registered = ProgramStatics::onReset([] {
 
 // The first letter must be reached this long after the press, or the press takes nothing.
 constexpr double kFirstLetterWindow = 0.1;
-// The trail's width in world units. World units are canvas units here, so at this width the
-// painter's minimum stroke (LineSegment::kMinDrawnWidth) is what the player sees.
+// The trail's width in world units. World units are canvas units here, where 0.15 would be a
+// hairline: the scene drawer strokes every segment at least SceneDrawer::kMinimumLineWidth wide,
+// and that is the rope the player sees.
 constexpr float kTrailWidth = 0.15f;
 constexpr int kMaxSegments = 6;
 }  // namespace

@@ -75,9 +75,9 @@ void buildTopBar(World& world, GameObject& canvas, UIManager& ui, LevelHandler& 
   GameObject& shop = makeIconButton(world, bar, "ShopButton", {-335, 10, 0}, 110, "cart", palette.accentDark);
   shop.get<Button>()->bind(ui, "shopbutton");
 
-  GameObject& packName = makeLabel(world, bar, "PackName", {-30, 40, 0}, {330, 70}, "", 52);
+  GameObject& packName = makeLabel(world, bar, "PackName", {-20, 40, 0}, {380, 64}, "", 46);
   packName.get<Label>()->align = TextAlign::Right;
-  GameObject& packLevel = makeLabel(world, bar, "PackLevel", {195, 40, 0}, {110, 70}, "", 52, kit::kCoinGold);
+  GameObject& packLevel = makeLabel(world, bar, "PackLevel", {215, 40, 0}, {80, 64}, "", 46, kit::kCoinGold);
   packLevel.get<Label>()->align = TextAlign::Left;
   GameObject& levelCaption = makeLabel(world, bar, "LevelCaption", {-40, -30, 0}, {200, 56}, "LEVEL", kCaptionFont);
   levelCaption.get<Label>()->align = TextAlign::Right;
@@ -102,11 +102,11 @@ void buildBoardEffects(World& world, GameObject& canvas, LevelHandler& level, co
   glow.setActive(false);
   level.Glow = &glow;
 
-  GameObject& caption = makePanel(world, canvas, "CaptionPanel", {0, 330, 0}, {600, 200}, palette.accent, 100);
+  GameObject& caption = makePanel(world, canvas, "CaptionPanel", {0, -95, 0}, {560, 170}, palette.accent, 85);
   caption.get<Image>()->shape = Shape::Pill;
   caption.get<Image>()->outlineWidth = 6;
   caption.get<Image>()->outlineColor = kit::kWhite;
-  GameObject& captionText = makeLabel(world, caption, "CaptionText", {}, {560, 160}, "", 110);
+  GameObject& captionText = makeLabel(world, caption, "CaptionText", {}, {520, 140}, "", 96);
   caption.setActive(false);
   level.captiontexts = captionText.get<Label>();
 
@@ -119,25 +119,25 @@ void buildBoardEffects(World& world, GameObject& canvas, LevelHandler& level, co
 
 void buildSideControls(World& world, GameObject& canvas, UIManager& ui, LevelHandler& level,
                        const ThemePalette& palette) {
-  captionedButton(world, canvas, "ShuffleButton", {-430, -380, 0}, 140, "shuffle", palette.accentDark, "SHUFFLE")
+  captionedButton(world, canvas, "ShuffleButton", {-410, -380, 0}, 140, "shuffle", palette.accentDark, "SHUFFLE")
       .get<Button>()
       ->bind(level, "shuffle");
-  captionedButton(world, canvas, "HintButton", {430, -380, 0}, 140, "bulb", palette.accent, "HINT 30")
+  captionedButton(world, canvas, "HintButton", {410, -380, 0}, 140, "bulb", palette.accent, "HINT 30")
       .get<Button>()
       ->bind(level, "Hint");
 
   const Color off = kit::kInk.withAlpha(0.6f);
-  GameObject& soundOn = captionedButton(world, canvas, "SoundOnButton", {-430, -650, 0}, 120, "sound-on",
+  GameObject& soundOn = captionedButton(world, canvas, "SoundOnButton", {-410, -650, 0}, 120, "sound-on",
                                         palette.accentDark, "SOUND ON");
   soundOn.get<Button>()->bind(ui, "soundON");
-  GameObject& soundOff = captionedButton(world, canvas, "SoundOffButton", {-430, -650, 0}, 120, "sound-off", off,
+  GameObject& soundOff = captionedButton(world, canvas, "SoundOffButton", {-410, -650, 0}, 120, "sound-off", off,
                                          "SOUND OFF");
   soundOff.get<Button>()->bind(ui, "soundOFF");
   soundOff.setActive(false);
-  GameObject& musicOn = captionedButton(world, canvas, "MusicOnButton", {430, -650, 0}, 120, "music-on",
+  GameObject& musicOn = captionedButton(world, canvas, "MusicOnButton", {410, -650, 0}, 120, "music-on",
                                         palette.accentDark, "MUSIC ON");
   musicOn.get<Button>()->bind(ui, "MusicON");
-  GameObject& musicOff = captionedButton(world, canvas, "MusicOffButton", {430, -650, 0}, 120, "music-off", off,
+  GameObject& musicOff = captionedButton(world, canvas, "MusicOffButton", {410, -650, 0}, 120, "music-off", off,
                                          "MUSIC OFF");
   musicOff.get<Button>()->bind(ui, "MusicOFf");
   musicOff.setActive(false);
