@@ -117,6 +117,13 @@ TEST_F(TimedRewardsTest, AStartInTheFutureNeverMakesTheWaitLongerThanOneWait) {
   EXPECT_EQ(game.text("TimedTimerText"), "01:00:00");
 }
 
+TEST_F(TimedRewardsTest, AStartSavedUnderAnotherOffsetCountsByTheInstant) {
+  const DateTime start = game.clock.now() - TimeSpan::fromSeconds(10 * 60);
+  game.store.setString("TimedRewardsTime", DateTime(start.utcTicks(), 5 * 60 + 30).formatRoundTrip());
+  game.start(kScene);
+  EXPECT_EQ(game.text("TimedTimerText"), "00:50:00");
+}
+
 TEST_F(TimedRewardsTest, TheSharedInstanceGoesWithItsScene) {
   game.start(kScene);
   ASSERT_NE(TimedRewards::existingInstance(), nullptr);
