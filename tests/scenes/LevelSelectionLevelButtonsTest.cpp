@@ -85,6 +85,7 @@ TEST_F(LevelSelectionLevels, OnAFreshStoreOnlyTheFirstFishLevelIsOpenAndEachButt
   openGroup("fish", "FishGroups", 0);
   EXPECT_FALSE(game.active("FishGroups"));
   EXPECT_TRUE(game.active("Levels5Panel"));
+  EXPECT_EQ(game.text("Levels5Panel/Title"), "Fish \u00b7 levels 1-5");
   const std::vector<std::string> words = {"FOR", "GYM", "OWL", "AIM", "TEA"};
   for (int n = 1; n <= 5; ++n) {
     const std::string path = "LevelButtons5/" + std::to_string(n);

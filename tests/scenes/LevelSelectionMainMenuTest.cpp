@@ -116,7 +116,10 @@ TEST_F(LevelSelectionMainMenu, ThemeOpensThePanelWithOneButtonPerTheme) {
   EXPECT_EQ(messages.sent[0].second, "ShowInterstial");
   const size_t themes = themePalettes().size();
   EXPECT_GE(themes, 3u);
-  for (size_t i = 1; i <= themes; ++i) EXPECT_TRUE(game.active("ThemePanel/" + std::to_string(i))) << i;
+  for (size_t i = 1; i <= themes; ++i) {
+    EXPECT_TRUE(game.active("ThemePanel/" + std::to_string(i))) << i;
+    EXPECT_EQ(game.text("ThemePanel/" + std::to_string(i)), themePalettes()[i - 1].name) << "themes in the game's order";
+  }
   EXPECT_EQ(game.tryObject("ThemePanel/" + std::to_string(themes + 1)), nullptr);
   game.tap("themeback");
   EXPECT_TRUE(game.active("MainMenu"));
