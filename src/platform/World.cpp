@@ -526,13 +526,13 @@ void World::runFrame(double seconds) {
   ++frameCount_;
   ++framesInScene_;
 
-  // 2. Input: this frame's pointer events; a shown overlay takes them first, then the buttons.
+  // 2. Platform callbacks: outcomes of adverts shown in earlier frames reach their callbacks.
+  context_.adverts.update(unscaledFrameTime_);
+
+  // 3. Input: this frame's pointer events; a shown overlay takes them first, then the buttons.
   readPointer();
   routePointerToOverlays();
   routePointerToButtons();
-
-  // 3. Platform callbacks: advert outcomes that are due.
-  context_.adverts.update(unscaledFrameTime_);
 
   // 4. Hover callbacks on the world's hover areas, unless an overlay or a control is on top.
   runHover();

@@ -15,7 +15,7 @@ void ScriptedAdverts::show(const std::string& placement, std::function<void(AdOu
   pending_.push_back({outcome_, std::move(onOutcome)});
 }
 
-// Called during a frame: what was shown in an earlier frame ends now.
+// Called at the start of each frame: what was shown in an earlier frame ends now.
 void ScriptedAdverts::update(double) {
   std::vector<Pending> ending;
   ending.swap(pending_);
