@@ -30,7 +30,18 @@
 
 namespace ww {
 
-std::unique_ptr<Screenshotter> makeScreenshotter() { return makeSoftwareScreenshotter(); }
+// Screenshots are the window's size; WORDWHEEL_SCREENSHOT_SIZE=WxH (e.g. 1080x1920) draws them at
+// another size, to check the screens at a phone's resolution.
+std::unique_ptr<Screenshotter> makeScreenshotter() {
+  int width = 0, height = 0;
+  if (const char* size = std::getenv("WORDWHEEL_SCREENSHOT_SIZE"))
+    if (std::sscanf(size, "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0 || width > 8192 ||
+        height > 8192) {
+      std::fprintf(stderr, "wordwheel: WORDWHEEL_SCREENSHOT_SIZE should be WIDTHxHEIGHT, such as 1080x1920\n");
+      width = height = 0;
+    }
+  return makeSoftwareScreenshotter(width, height);
+}
 
 namespace {
 

@@ -1,0 +1,37 @@
+#ifdef WORDWHEEL_HAVE_SDL
+// The screenshots in docs/ come from docs/screenshots.wws; CI plays it so it keeps reaching every
+// screen it photographs as the scenes change.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "backends/ScratchDir.h"
+#include "backends/sdl/PngDecoder.h"
+
+namespace ww::test {
+namespace {
+
+TEST(DocsScreenshotsTest, TheScriptReachesEveryScreenAndWritesItsPicture) {
+  ScratchDir dir;
+  const std::string command = std::string(WORDWHEEL_BINARY) + " --headless --script " + WORDWHEEL_SOURCE_DIR +
+                              "/docs/screenshots.wws --screenshot-dir " + dir.path() + " > " + dir.file("out.txt") +
+                              " 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream out(dir.file("out.txt"));
+  std::stringstream text;
+  text << out.rdbuf();
+  ASSERT_EQ(status, 0) << text.str();
+  for (const char* name : {"main-menu", "pack-levels", "shop", "small-panel-level", "complete-dialog",
+                           "six-row-level-drag", "reward-scene"}) {
+    const DecodedPng png = readStoredPng(dir.file(std::string(name) + ".png"));
+    ASSERT_TRUE(png.ok) << name << ": " << png.error;
+    EXPECT_EQ(png.width, 540) << name;
+    EXPECT_EQ(png.height, 960) << name;
+  }
+}
+
+}  // namespace
+}  // namespace ww::test
+#endif
