@@ -76,6 +76,15 @@ bool runOnce(sqlite3* db, sqlite3_stmt* statement, std::string& reason) {
   return true;
 }
 
+// SQLite lists a damaged file's problems one per line; the log says what happened in one line.
+std::string oneLine(const std::string& text) {
+  constexpr size_t kMaxLength = 160;
+  std::string line;
+  for (const char c : text) line += c == '\n' ? std::string("; ") : std::string(1, c);
+  if (line.size() > kMaxLength) line = line.substr(0, kMaxLength) + "...";
+  return line;
+}
+
 bool pathExists(const std::string& path) {
   struct stat info {};
   return lstat(path.c_str(), &info) == 0;
@@ -193,7 +202,7 @@ bool SqliteStore::openDatabase(std::string& reason) {
   std::string integrity;
   if (!querySingleText(raw, "PRAGMA integrity_check", integrity, reason)) return false;
   if (integrity != "ok") {
-    reason = "PRAGMA integrity_check said: " + integrity;
+    reason = "PRAGMA integrity_check said: " + oneLine(integrity);
     return false;
   }
   return true;

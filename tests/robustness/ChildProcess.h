@@ -1,0 +1,52 @@
+#pragma once
+// A child process for the robustness tests: the real binary with its standard output on a pipe
+// the test reads while it runs, killed at a moment the test picks.
+//
+//   ChildProcess child({WORDWHEEL_BINARY, "--headless", "--script", path}, errPath);
+//   child.readFor(std::chrono::milliseconds(40), [](const std::string& line) { ... });
+//   child.kill();                       // SIGKILL
+//   int status = child.wait();          // as waitpid reports it
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ww::test {
+
+class ChildProcess {
+ public:
+  // Starts argv[0] with argv; standard input is /dev/null, standard error goes to errPath.
+  // With runAs, the child drops to that user id first (to make a mode-000 file unreadable to a
+  // test that runs as root).
+  ChildProcess(const std::vector<std::string>& argv, const std::string& errPath,
+               std::optional<uid_t> runAs = std::nullopt);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  bool started() const { return pid_ > 0; }
+
+  using LineHandler = std::function<void(const std::string&)>;
+  // Reads whole lines of standard output for the given time, or until the child closes it.
+  // False once standard output is closed.
+  bool readFor(std::chrono::milliseconds duration, const LineHandler& onLine);
+  // Reads until standard output is closed (what the child wrote before it died included).
+  void readToEnd(const LineHandler& onLine);
+
+  void kill();
+  // The waitpid status; waits once, later calls return the same.
+  int wait();
+
+ private:
+  bool readAvailable(int timeoutMs, const LineHandler& onLine);
+
+  pid_t pid_ = -1;
+  int out_ = -1;
+  std::string partial_;
+  std::optional<int> status_;
+};
+
+}  // namespace ww::test
