@@ -1,0 +1,137 @@
+// Stored values the game never writes itself (a hand-edited or damaged save, an older or newer
+// version): every scene loads on each of them, plays a while under random input, and nothing
+// crashes; the values with a fallback fall back.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <map>
+#include <random>
+
+#include "platform/PrefStore.h"
+#include "robustness/Monkey.h"
+#include "robustness/RunSize.h"
+#include "scenes/SceneKit.h"
+#include "state/PrefKeys.h"
+#include "support/GameHarness.h"
+
+namespace ww::test {
+namespace {
+
+constexpr int kEventsPerScene = 40;
+
+struct BadValue {
+  std::string key;
+  PrefType type;
+  std::string label;
+  int intValue = 0;
+  float floatValue = 0;
+  std::string stringValue;
+
+  void storeIn(PrefStore& store) const {
+    if (type == PrefType::Int) store.setInt(key, intValue);
+    if (type == PrefType::Float) store.setFloat(key, floatValue);
+    if (type == PrefType::String) store.setString(key, stringValue);
+  }
+};
+
+std::string garbage() {
+  std::string bytes = "\xff\xfe\x00 2026-13-45T99:99:99.9999999+99:99 \xc3\x28 %s%n\n\t\"\\";
+  bytes.push_back('\0');
+  bytes += "\x80\xbf";
+  return bytes;
+}
+
+// Every key of the table with every kind of value it should never hold.
+std::vector<BadValue> badValues() {
+  std::vector<BadValue> values;
+  for (const keys::KeySpec& spec : keys::kAllKeys) {
+    const std::string key = spec.name;
+    switch (spec.type) {
+      case PrefType::Int:
+        for (const auto& [label, v] : std::initializer_list<std::pair<const char*, int>>{
+                 {"IntMin", INT_MIN}, {"MinusOne", -1}, {"Zero", 0}, {"Huge", 1'000'000'000}, {"IntMax", INT_MAX}})
+          values.push_back({key, spec.type, label, v, 0, ""});
+        break;
+      case PrefType::Float:
+        for (const auto& [label, v] : std::initializer_list<std::pair<const char*, float>>{
+                 {"NaN", NAN}, {"Infinity", INFINITY}, {"MinusInfinity", -INFINITY}, {"Largest", FLT_MAX}})
+          values.push_back({key, spec.type, label, 0, v, ""});
+        break;
+      case PrefType::String:
+        values.push_back({key, spec.type, "Garbage", 0, 0, garbage()});
+        values.push_back({key, spec.type, "OneMebibyte", 0, 0, std::string(1 << 20, '7')});
+        values.push_back({key, spec.type, "FarFuture", 0, 0, "9999-12-31T23:59:59.9999999+14:00"});
+        values.push_back({key, spec.type, "FarPast", 0, 0, "0001-01-01T00:00:00.0000000-14:00"});
+        break;
+    }
+  }
+  return values;
+}
+
+class BadStoredValue : public ::testing::TestWithParam<BadValue> {};
+
+TEST_P(BadStoredValue, EverySceneLoadsAndPlaysWithIt) {
+  const BadValue& bad = GetParam();
+  uint64_t seed = std::hash<std::string>()(bad.key + bad.label);
+  for (const std::string& scene : Monkey::scenes()) {
+    SCOPED_TRACE(scene);
+    GameHarness game;
+    bad.storeIn(game.store);
+    game.start(scene);
+    EXPECT_EQ(game.world().sceneName(), scene);
+    game.frames(30);
+    Monkey monkey(game, seed++);
+    for (int i = 0; i < kEventsPerScene; ++i) monkey.step();
+    // The value is met again by a fresh start, as after a restart of the program.
+    bad.storeIn(game.store);
+    game.restart(scene);
+    game.frames(5);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKey, BadStoredValue, ::testing::ValuesIn(badValues()),
+                         [](const ::testing::TestParamInfo<BadValue>& info) {
+                           std::string name;
+                           for (const char c : info.param.key)
+                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                           return name + "_" + info.param.label;
+                         });
+
+// Every key bad at once, each with a value drawn from its list: the values meet each other.
+TEST(BadStoredValues, EveryKeyBadAtOnceInEveryScene) {
+  const long mixes = runSize("WORDWHEEL_BAD_VALUE_MIXES", 20);
+  const uint64_t seed = runSeed("WORDWHEEL_BAD_VALUE_SEED", 99);
+  std::mt19937_64 random(seed);
+  std::map<std::string, std::vector<BadValue>> byKey;
+  for (const BadValue& bad : badValues()) byKey[bad.key].push_back(bad);
+  for (long mix = 0; mix < mixes; ++mix) {
+    SCOPED_TRACE("mix " + std::to_string(mix) + " of WORDWHEEL_BAD_VALUE_SEED=" + std::to_string(seed));
+    for (const std::string& scene : Monkey::scenes()) {
+      SCOPED_TRACE(scene);
+      GameHarness game;
+      for (const auto& [key, choices] : byKey) choices[random() % choices.size()].storeIn(game.store);
+      game.start(scene);
+      ASSERT_EQ(game.world().sceneName(), scene);
+      Monkey monkey(game, random());
+      for (int i = 0; i < kEventsPerScene; ++i) monkey.step();
+    }
+  }
+}
+
+class BadTheme : public ::testing::TestWithParam<int> {};
+
+TEST_P(BadTheme, TheMenusShowTheFirstTheme) {
+  GameHarness game;
+  game.store.setInt("thePrefs", GetParam());
+  game.start();
+  EXPECT_TRUE(game.active("Themes/Theme1"));
+  for (size_t i = 2; i <= themePalettes().size(); ++i) EXPECT_FALSE(game.active("Themes/Theme" + std::to_string(i))) << i;
+  EXPECT_TRUE(game.log.contains("showing theme 0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfRange, BadTheme, ::testing::Values(INT_MIN, -1, 4, 1000, INT_MAX));
+
+}  // namespace
+}  // namespace ww::test

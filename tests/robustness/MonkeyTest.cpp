@@ -1,0 +1,82 @@
+// Anything a player can do, at random, across the three scenes: the game never crashes (the
+// sanitizer build runs this too) and after every event the saved state holds its invariants.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <iostream>
+#include <map>
+#include <regex>
+
+#include "platform/LineSegment.h"
+#include "robustness/Monkey.h"
+#include "robustness/RunSize.h"
+#include "support/GameHarness.h"
+
+namespace ww::test {
+namespace {
+
+constexpr int kShards = 4;
+constexpr size_t kRecentEvents = 12;
+
+// The trail's segments "Line0".."Line5" alive now, by name.
+std::map<std::string, int> lineSegments(World& world) {
+  static const std::regex kLineName("Line[0-9]+");
+  std::map<std::string, int> lines;
+  world.forEachObject([&lines](GameObject& o) {
+    if (!o.isDestroying() && o.get<LineSegment>() && std::regex_match(o.name(), kLineName)) ++lines[o.name()];
+  });
+  return lines;
+}
+
+int wheelLetters(World& world) {
+  int letters = 0;
+  for (int i = 1; i <= 6; ++i)
+    if (world.findAny("CTextBox" + std::to_string(i))) ++letters;
+  return letters;
+}
+
+class MonkeyPlay : public ::testing::TestWithParam<int> {};
+
+TEST_P(MonkeyPlay, NothingCrashesAndTheSavedStateHoldsAfterEveryEvent) {
+  const long events = runSize("WORDWHEEL_MONKEY_EVENTS", 20000) / kShards;
+  const uint64_t seed = runSeed("WORDWHEEL_MONKEY_SEED", 1000) + static_cast<uint64_t>(GetParam());
+  GameHarness game;
+  game.start();
+  Monkey monkey(game, seed);
+  std::deque<std::string> recent;
+  int unlock = game.store.getInt("unlock");
+  std::map<std::string, long> sceneEvents;
+  for (long n = 0; n < events; ++n) {
+    recent.push_back(monkey.step());
+    if (recent.size() > kRecentEvents) recent.pop_front();
+    sceneEvents[game.world().sceneName()]++;
+
+    const auto where = [&] {
+      std::string text = "WORDWHEEL_MONKEY_SEED=" + std::to_string(seed - static_cast<uint64_t>(GetParam())) +
+                         " shard " + std::to_string(GetParam()) + ", event " + std::to_string(n) + " in " +
+                         game.world().sceneName() + "; the last events:";
+      for (const std::string& event : recent) text += "\n  " + event;
+      return text;
+    };
+    const int coins = game.store.getInt("Coins"), level = game.store.getInt("level");
+    ASSERT_GE(coins, 0) << where();
+    ASSERT_GE(game.store.getInt("unlock"), unlock) << where();
+    unlock = game.store.getInt("unlock");
+    ASSERT_TRUE(level >= 0 && level <= 249) << level << "\n" << where();
+    const std::map<std::string, int> lines = lineSegments(game.world());
+    int total = 0;
+    for (const auto& [name, count] : lines) {
+      ASSERT_EQ(count, 1) << "two segments named " << name << "\n" << where();
+      total += count;
+    }
+    ASSERT_LE(total, wheelLetters(game.world())) << where();
+  }
+  std::cout << "[ figures  ] monkey shard " << GetParam() << ": " << events << " events (";
+  for (const auto& [scene, count] : sceneEvents) std::cout << scene << " " << count << " ";
+  std::cout << "), unlock reached " << unlock << ", coins " << game.store.getInt("Coins") << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, MonkeyPlay, ::testing::Range(0, kShards));
+
+}  // namespace
+}  // namespace ww::test
