@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <random>
 
 #include "platform/PrefStore.h"
@@ -35,6 +36,8 @@ struct BadValue {
     if (type == PrefType::String) store.setString(key, stringValue);
   }
 };
+
+void PrintTo(const BadValue& bad, std::ostream* out) { *out << bad.key << " = " << bad.label; }
 
 std::string garbage() {
   std::string bytes = "\xff\xfe\x00 2026-13-45T99:99:99.9999999+99:99 \xc3\x28 %s%n\n\t\"\\";

@@ -80,6 +80,16 @@ bool ChildProcess::readFor(std::chrono::milliseconds duration, const LineHandler
   }
 }
 
+bool ChildProcess::readUntil(const std::function<bool()>& done, std::chrono::milliseconds limit,
+                             const LineHandler& onLine) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || !readAvailable(static_cast<int>(left.count()), onLine)) return done();
+  }
+  return true;
+}
+
 void ChildProcess::readToEnd(const LineHandler& onLine) {
   while (readAvailable(-1, onLine)) {
   }

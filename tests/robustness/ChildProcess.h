@@ -33,6 +33,9 @@ class ChildProcess {
   // Reads whole lines of standard output for the given time, or until the child closes it.
   // False once standard output is closed.
   bool readFor(std::chrono::milliseconds duration, const LineHandler& onLine);
+  // Reads until `done` holds after a line, standard output is closed or the time is up; true when
+  // `done` held.
+  bool readUntil(const std::function<bool()>& done, std::chrono::milliseconds limit, const LineHandler& onLine);
   // Reads until standard output is closed (what the child wrote before it died included).
   void readToEnd(const LineHandler& onLine);
 

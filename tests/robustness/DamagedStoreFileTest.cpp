@@ -83,6 +83,8 @@ struct Damage {
   bool needsUnprivilegedUser = false;
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
 const std::vector<Damage>& damages() {
   static const std::vector<Damage> kDamages = {
       {"garbage", [](auto&, auto& file) { writeFile(file, randomBytes(65536, 1)); }, 1, true},

@@ -120,6 +120,12 @@ TEST(StoreUnderSigkill, EveryValueCommittedBeforeTheKillIsThereAndTheFileIsSound
     const auto feed = [&reader](const std::string& line) { reader.feed(line); };
     ChildProcess child({WORDWHEEL_BINARY, "--headless", "--script", scriptPath, "--data-dir", dataDir}, errPath);
     ASSERT_TRUE(child.started());
+    // Half the kills count from the start (so some land while the game opens the store), half
+    // from the run's first commit, however slow the machine is.
+    if (random() % 2 == 0) {
+      const bool committed = child.readUntil([&reader] { return reader.complete() > 0; }, std::chrono::seconds(60), feed);
+      ASSERT_TRUE(committed) << "the game never committed a step: " << readFile(errPath);
+    }
     child.readFor(std::chrono::milliseconds(delay(random)), feed);
     child.kill();
     child.readToEnd(feed);
