@@ -395,6 +395,7 @@ void LevelHandler::Hint() {
   auto first = std::find_if(covers.begin(), covers.end(), [](const Handle<GameObject>& c) {
     return c.get() && c->activeInHierarchy();
   });
+  if (first == covers.end()) return;
   GameObject& cover = *first->get();
   const int balance = saturatingAdd(prefs().getInt("Coins"), -kHintCost);
   prefs().setInt("Coins", balance);

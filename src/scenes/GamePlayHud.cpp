@@ -189,9 +189,9 @@ void buildCompleteDialog(World& world, GameObject& layer, UIManager& ui, LevelHa
 }
 
 void buildRateDialog(World& world, GameObject& layer, UIManager& ui, const ThemePalette& palette) {
-  GameObject& dialog = makeDialog(world, layer, "RateUSDialog", {820, 640}, "Enjoying Wordwheel?", palette.panel);
+  GameObject& dialog = makeDialog(world, layer, "RateUSDialog", {820, 640}, "Rate Wordwheel", palette.panel);
   GameObject& card = cardOf(dialog);
-  makeLabel(world, card, "RateText", {0, 110, 0}, {740, 70}, "Tell others with a rating", 44, kit::kInk);
+  makeLabel(world, card, "RateText", {0, 110, 0}, {740, 70}, "Enjoying it? Tell others!", 44, kit::kInk);
   makeButton(world, card, "RateButton", {0, -40, 0}, {480, 130}, "RATE US", palette.accent)
       .get<Button>()
       ->bind(ui, "rateusbtn");
