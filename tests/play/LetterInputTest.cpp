@@ -185,5 +185,22 @@ TEST_F(LetterInput, APressOnAButtonClearsTheShownWordAndMatchesNothing) {
   EXPECT_EQ(game.audio.effects(), (std::vector<std::string>{"shufflesound"}));
 }
 
+TEST_F(LetterInput, AShortTapOnALetterMatchesThatOneLetter) {
+  game.pointer().pointerTo(slotFor("R"));
+  game.pointer().press();
+  game.frames(1);
+  game.pointer().release();
+  EXPECT_EQ(game.audio.effects(), (std::vector<std::string>{"Click", "ERROR"}));
+}
+
+TEST_F(LetterInput, APressAwayFromTheWheelOpensTheHoverAreasForATenthOfASecond) {
+  game.pointer().pointerAt({0, 300, 0});
+  game.pointer().press();
+  for (int i = 1; i <= 6; ++i)
+    EXPECT_EQ(game.object("CTextBox" + std::to_string(i)).get<BoxCollider2D>()->enabled(), i <= 3) << i;
+  game.waitSeconds(0.1);
+  for (int i = 1; i <= 3; ++i) EXPECT_FALSE(game.object("CTextBox" + std::to_string(i)).get<BoxCollider2D>()->enabled()) << i;
+}
+
 }  // namespace
 }  // namespace ww::test
