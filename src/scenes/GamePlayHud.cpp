@@ -32,7 +32,7 @@ GameObject& captionedButton(World& world, GameObject& parent, const std::string&
   GameObject& button = makeIconButton(world, parent, name, at, diameter, icon, fill);
   button.get<Image>()->outlineWidth = 4;
   button.get<Image>()->outlineColor = kit::kWhite.withAlpha(0.8f);
-  makeLabel(world, button, "Caption", {0, -(diameter / 2 + 34), 0}, {260, 56}, caption, kCaptionFont);
+  makeLabel(world, button, "Caption", {0, -(diameter / 2 + 34), 0}, {290, 56}, caption, kCaptionFont);
   return button;
 }
 }  // namespace
@@ -119,25 +119,25 @@ void buildBoardEffects(World& world, GameObject& canvas, LevelHandler& level, co
 
 void buildSideControls(World& world, GameObject& canvas, UIManager& ui, LevelHandler& level,
                        const ThemePalette& palette) {
-  captionedButton(world, canvas, "ShuffleButton", {-410, -380, 0}, 140, "shuffle", palette.accentDark, "SHUFFLE")
+  captionedButton(world, canvas, "ShuffleButton", {-395, -380, 0}, 140, "shuffle", palette.accentDark, "SHUFFLE")
       .get<Button>()
       ->bind(level, "shuffle");
-  captionedButton(world, canvas, "HintButton", {410, -380, 0}, 140, "bulb", palette.accent, "HINT 30")
+  captionedButton(world, canvas, "HintButton", {395, -380, 0}, 140, "bulb", palette.accent, "HINT 30")
       .get<Button>()
       ->bind(level, "Hint");
 
   const Color off = kit::kInk.withAlpha(0.6f);
-  GameObject& soundOn = captionedButton(world, canvas, "SoundOnButton", {-410, -650, 0}, 120, "sound-on",
+  GameObject& soundOn = captionedButton(world, canvas, "SoundOnButton", {-395, -650, 0}, 120, "sound-on",
                                         palette.accentDark, "SOUND ON");
   soundOn.get<Button>()->bind(ui, "soundON");
-  GameObject& soundOff = captionedButton(world, canvas, "SoundOffButton", {-410, -650, 0}, 120, "sound-off", off,
+  GameObject& soundOff = captionedButton(world, canvas, "SoundOffButton", {-395, -650, 0}, 120, "sound-off", off,
                                          "SOUND OFF");
   soundOff.get<Button>()->bind(ui, "soundOFF");
   soundOff.setActive(false);
-  GameObject& musicOn = captionedButton(world, canvas, "MusicOnButton", {410, -650, 0}, 120, "music-on",
+  GameObject& musicOn = captionedButton(world, canvas, "MusicOnButton", {395, -650, 0}, 120, "music-on",
                                         palette.accentDark, "MUSIC ON");
   musicOn.get<Button>()->bind(ui, "MusicON");
-  GameObject& musicOff = captionedButton(world, canvas, "MusicOffButton", {410, -650, 0}, 120, "music-off", off,
+  GameObject& musicOff = captionedButton(world, canvas, "MusicOffButton", {395, -650, 0}, 120, "music-off", off,
                                          "MUSIC OFF");
   musicOff.get<Button>()->bind(ui, "MusicOFf");
   musicOff.setActive(false);
