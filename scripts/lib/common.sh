@@ -5,6 +5,8 @@ WORDWHEEL_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev
   libsdl2-mixer-dev libsqlite3-dev fonts-dejavu-core libgtest-dev libbenchmark-dev)
 # The window test drives the game on a virtual X server with real pointer events.
 WORDWHEEL_TEST_PACKAGES=(xvfb xdotool)
+# The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
+WORDWHEEL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

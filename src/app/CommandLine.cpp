@@ -123,9 +123,22 @@ bool checkCombination(const ProgramOptions& options, std::string& error) {
   return true;
 }
 
-}  // namespace
+// The reason quotes arguments as given; control characters in them are shown escaped (\n, \x1B)
+// so the reason stays one line.
+std::string printable(const std::string& text) {
+  static const char* const kHex = "0123456789ABCDEF";
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') shown += "\\n";
+    else if (c == '\t') shown += "\\t";
+    else if (byte < 0x20 || byte == 0x7f) shown += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 0xf];
+    else shown += c;
+  }
+  return shown;
+}
 
-std::optional<ProgramOptions> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
+std::optional<ProgramOptions> parseArguments(const std::vector<std::string>& args, std::string& error) {
   ProgramOptions options;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
@@ -156,6 +169,14 @@ std::optional<ProgramOptions> parseCommandLine(const std::vector<std::string>& a
     if (!rule->apply(options, value, error)) return std::nullopt;
   }
   if (!checkCombination(options, error)) return std::nullopt;
+  return options;
+}
+
+}  // namespace
+
+std::optional<ProgramOptions> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
+  std::optional<ProgramOptions> options = parseArguments(args, error);
+  if (!options) error = printable(error);
   return options;
 }
 
