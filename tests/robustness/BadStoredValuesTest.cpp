@@ -11,6 +11,7 @@
 #include <random>
 
 #include "platform/PrefStore.h"
+#include "play/LevelHandler.h"
 #include "robustness/Monkey.h"
 #include "robustness/RunSize.h"
 #include "scenes/SceneKit.h"
@@ -135,6 +136,70 @@ TEST_P(BadTheme, TheMenusShowTheFirstTheme) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OutOfRange, BadTheme, ::testing::Values(INT_MIN, -1, 4, 1000, INT_MAX));
+
+class BadThemeInTheGame : public ::testing::TestWithParam<int> {};
+
+TEST_P(BadThemeInTheGame, TheGameScreenShowsTheFirstTheme) {
+  GameHarness game;
+  game.store.setInt("thePrefs", GetParam());
+  game.start("GamePlay");
+  EXPECT_TRUE(game.active("Theme0"));
+  EXPECT_TRUE(game.active("ThemeDecor0"));
+  for (size_t i = 1; i < themePalettes().size(); ++i) {
+    EXPECT_FALSE(game.active("Theme" + std::to_string(i))) << i;
+    EXPECT_FALSE(game.active("ThemeDecor" + std::to_string(i))) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfRange, BadThemeInTheGame, ::testing::Values(INT_MIN, -1, 4, 1000, INT_MAX));
+
+class BadLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(BadLevel, GivesAnEmptyBoardThatStillPlays) {
+  GameHarness game;
+  game.store.setInt("level", GetParam());
+  game.start("GamePlay");
+  EXPECT_EQ(LevelHandler::inputtextbox, 0);
+  EXPECT_EQ(game.object("lessthensix").childCount(), 0u);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(game.text("CTextBox" + std::to_string(i)), "") << i;
+  EXPECT_FALSE(game.drag("OR"));
+  Monkey monkey(game, static_cast<uint64_t>(GetParam()));
+  for (int i = 0; i < 200; ++i) monkey.step();
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfRange, BadLevel, ::testing::Values(INT_MIN, -1, 250, 251, 1000, INT_MAX));
+
+// Coins held at the 32-bit limits: a payment at the top stays at the top, a hint at the bottom is
+// refused and takes nothing.
+TEST(CoinsAtTheLimits, ADailyRewardAtTheTopSaturates) {
+  GameHarness game;
+  game.store.setInt("Coins", INT_MAX - 5);
+  game.start("DailyRewardsExampleCanvas");
+  game.frames(5);
+  game.tap("BtnClaim");
+  game.frames(5);
+  EXPECT_EQ(game.store.getInt("Coins"), INT_MAX);
+}
+
+TEST(CoinsAtTheLimits, AFreeCoinsAdvertAtTheTopSaturates) {
+  GameHarness game;
+  game.store.setInt("Coins", INT_MAX - 1);
+  game.start("GamePlay");
+  game.tap("ShopButton");
+  game.tap("FreeCoinsButton");
+  game.waitSeconds(1);
+  EXPECT_EQ(game.store.getInt("Coins"), INT_MAX);
+}
+
+TEST(CoinsAtTheLimits, AHintAtTheBottomIsRefused) {
+  GameHarness game;
+  game.store.setInt("Coins", INT_MIN);
+  game.start("GamePlay");
+  game.tap("HintButton");
+  game.frames(5);
+  EXPECT_EQ(game.store.getInt("Coins"), INT_MIN);
+  EXPECT_TRUE(game.active("Shop")) << "a refused hint opens the shop";
+}
 
 }  // namespace
 }  // namespace ww::test

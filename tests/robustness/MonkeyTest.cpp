@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "platform/LineSegment.h"
+#include "play/LevelHandler.h"
 #include "robustness/Monkey.h"
 #include "robustness/RunSize.h"
 #include "support/GameHarness.h"
@@ -28,11 +29,31 @@ std::map<std::string, int> lineSegments(World& world) {
   return lines;
 }
 
-int wheelLetters(World& world) {
-  int letters = 0;
-  for (int i = 1; i <= 6; ++i)
-    if (world.findAny("CTextBox" + std::to_string(i))) ++letters;
-  return letters;
+// Where each shard starts: a fresh store, late levels with everything open (the six-row layout),
+// coins near the top, and a player in the middle of the packs.
+void prepare(int shard, GameHarness& game) {
+  switch (shard) {
+    case 1:
+      game.store.setInt("OneTime", 1);
+      game.store.setInt("unlock", 251);
+      game.store.setInt("level", 230);
+      game.store.setInt("Coins", 500);
+      break;
+    case 2:
+      game.store.setInt("OneTime", 1);
+      game.store.setInt("unlock", 30);
+      game.store.setInt("level", 24);
+      game.store.setInt("Coins", 2147483000);
+      break;
+    case 3:
+      game.store.setInt("OneTime", 1);
+      game.store.setInt("unlock", 120);
+      game.store.setInt("level", 100);
+      game.store.setInt("thePrefs", 2);
+      break;
+    default:
+      break;
+  }
 }
 
 class MonkeyPlay : public ::testing::TestWithParam<int> {};
@@ -41,6 +62,7 @@ TEST_P(MonkeyPlay, NothingCrashesAndTheSavedStateHoldsAfterEveryEvent) {
   const long events = runSize("WORDWHEEL_MONKEY_EVENTS", 20000) / kShards;
   const uint64_t seed = runSeed("WORDWHEEL_MONKEY_SEED", 1000) + static_cast<uint64_t>(GetParam());
   GameHarness game;
+  prepare(GetParam(), game);
   game.start();
   Monkey monkey(game, seed);
   std::deque<std::string> recent;
@@ -69,7 +91,8 @@ TEST_P(MonkeyPlay, NothingCrashesAndTheSavedStateHoldsAfterEveryEvent) {
       ASSERT_EQ(count, 1) << "two segments named " << name << "\n" << where();
       total += count;
     }
-    ASSERT_LE(total, wheelLetters(game.world())) << where();
+    const int letters = game.world().sceneName() == "GamePlay" ? LevelHandler::inputtextbox : 0;
+    ASSERT_LE(total, letters) << where();
   }
   std::cout << "[ figures  ] monkey shard " << GetParam() << ": " << events << " events (";
   for (const auto& [scene, count] : sceneEvents) std::cout << scene << " " << count << " ";
