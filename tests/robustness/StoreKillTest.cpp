@@ -29,14 +29,15 @@ constexpr const char* kEnd = "zzz.end";
 
 std::string slotKey(int slot) { return "robust.slot" + std::to_string(slot); }
 
-// Play between the steps: menus, a level button, the reward scene, restarts. Each ends in the
-// menus, so the next one starts from the same place.
+// Play between the steps: menus, the first level played to its end, the reward scene, restarts.
+// Each ends in the menus, so the next one starts from the same place.
 const char* playSection(int section) {
   static const char* const kSections[] = {
       "tap play\nwait 0.25\nscene levelSelection\n",
       "restart\n",
       "scene DailyRewardsExampleCanvas\nframes 3\nscene levelSelection\n",
-      "tap levelselection\ntap fish\ntap FishGroups/0\ntap LevelButtons5/1\nwait 0.3\nscene levelSelection\n",
+      "tap levelselection\ntap fish\ntap FishGroups/0\ntap LevelButtons5/1\nwait 0.3\n"
+      "drag OR\ndrag OF\ndrag FOR\nwait 2\nscene levelSelection\n",
   };
   return kSections[section % 4];
 }
