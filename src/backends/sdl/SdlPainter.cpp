@@ -117,8 +117,56 @@ void SdlPainter::fillConvex(const std::vector<Vec2>& input, const std::vector<Co
                      static_cast<int>(indices.size()));
 }
 
+void SdlPainter::fillBand(float x, float y, float w, float h, Color top, Color bottom, float fromT, float toT) {
+  if (w <= 0 || h <= 0) return;
+  const Color a = lerp(top, bottom, fromT), b = lerp(top, bottom, toT);
+  // A gradient is drawn as strips a couple of pixels high; a flat colour as one rectangle.
+  const int strips = a == b ? 1 : std::max(1, static_cast<int>(h / 2));
+  for (int i = 0; i < strips; ++i) {
+    const float y0 = std::round(y + h * static_cast<float>(i) / static_cast<float>(strips));
+    const float y1 = std::round(y + h * static_cast<float>(i + 1) / static_cast<float>(strips));
+    if (y1 <= y0) continue;
+    const SDL_Color c = toSdl(lerp(a, b, (static_cast<float>(i) + 0.5f) / static_cast<float>(strips)));
+    // Opaque fills skip blending: much cheaper on the software renderer.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_FRect r{x, y0, w, y1 - y0};
+    SDL_RenderFillRectF(renderer_, &r);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void SdlPainter::fillRoundedRect(const PixelRect& rect, float radius, Color top, Color bottom, float rotationDegrees) {
   if (rect.w <= 0 || rect.h <= 0) return;
+  const float half = std::min(rect.w, rect.h) / 2;
+  radius = std::clamp(radius, 0.0f, half);
+  // Upright shapes of some size: rectangles for the flat parts, geometry only for the corners.
+  if (rotationDegrees == 0 && rect.w * rect.h > 2500 && radius < half - 1) {
+    const float x = std::round(rect.x), y = std::round(rect.y);
+    const float w = std::round(rect.x + rect.w) - x, h = std::round(rect.y + rect.h) - y;
+    const float r = std::round(radius);
+    if (r > 0) {
+      fillBand(x + r, y, w - 2 * r, r, top, bottom, 0, r / h);
+      fillBand(x, y + r, w, h - 2 * r, top, bottom, r / h, 1 - r / h);
+      fillBand(x + r, y + h - r, w - 2 * r, r, top, bottom, 1 - r / h, 1);
+      const int segments = cornerSegments(r);
+      const Vec2 centres[4] = {{x + w - r, y + r}, {x + w - r, y + h - r}, {x + r, y + h - r}, {x + r, y + r}};
+      for (int corner = 0; corner < 4; ++corner) {
+        std::vector<Vec2> points{centres[corner]};
+        const float start = -90.0f + 90.0f * static_cast<float>(corner);
+        for (int i = 0; i <= segments; ++i) {
+          const float a = (start + 90.0f * static_cast<float>(i) / static_cast<float>(segments)) * kPi / 180;
+          points.push_back({centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)});
+        }
+        std::vector<Color> colors;
+        for (const Vec2& p : points) colors.push_back(lerp(top, bottom, std::clamp((p.y - y) / h, 0.0f, 1.0f)));
+        fillFan(points, colors);
+      }
+    } else {
+      fillBand(x, y, w, h, top, bottom, 0, 1);
+    }
+    return;
+  }
   std::vector<Vec2> points = roundedOutline(rect, radius, cornerSegments(radius));
   std::vector<Color> colors;
   colors.reserve(points.size());
@@ -128,6 +176,27 @@ void SdlPainter::fillRoundedRect(const PixelRect& rect, float radius, Color top,
     for (Vec2& p : points) p = rotateAbout(p, c, rotationDegrees);
   }
   fillConvex(points, colors);
+}
+
+// A corner: a fan from points[0] (the corner's centre) over its arc, with the feathered rim on the
+// arc only (the straight sides meet the rectangles beside them).
+void SdlPainter::fillFan(const std::vector<Vec2>& points, const std::vector<Color>& colors) {
+  const Vec2 c = points[0];
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  vertices.push_back(vertex(c, toSdl(colors[0])));
+  for (size_t i = 1; i < points.size(); ++i) {
+    const float dx = points[i].x - c.x, dy = points[i].y - c.y, len = std::max(std::hypot(dx, dy), 1e-6f);
+    const Vec2 n{dx / len * kFeather, dy / len * kFeather};
+    vertices.push_back(vertex({points[i].x - n.x, points[i].y - n.y}, toSdl(colors[i])));
+    vertices.push_back(vertex({points[i].x + n.x, points[i].y + n.y}, toSdl(colors[i], 0)));
+  }
+  for (size_t i = 1; i + 1 < points.size(); ++i) {
+    const int inner = static_cast<int>(2 * i - 1), outer = inner + 1, nextInner = inner + 2, nextOuter = inner + 3;
+    indices.insert(indices.end(), {0, inner, nextInner, inner, outer, nextOuter, inner, nextOuter, nextInner});
+  }
+  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
 }
 
 void SdlPainter::fillEllipse(const PixelRect& rect, Color color) {

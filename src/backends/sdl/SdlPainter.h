@@ -27,6 +27,9 @@ class SdlPainter : public Painter {
   void fillConvex(const std::vector<Vec2>& points, const std::vector<Color>& colors);
 
  private:
+  void fillBand(float x, float y, float w, float h, Color top, Color bottom, float fromT, float toT);
+  void fillFan(const std::vector<Vec2>& points, const std::vector<Color>& colors);
+
   SDL_Renderer* renderer_;
   SdlText& text_;
 };
