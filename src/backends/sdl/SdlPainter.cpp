@@ -117,31 +117,35 @@ void SdlPainter::fillConvex(const std::vector<Vec2>& input, const std::vector<Co
                      static_cast<int>(indices.size()));
 }
 
+SdlPainter::SdlPainter(SDL_Renderer* renderer, SdlText& text) : renderer_(renderer), text_(text) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
+}
+
 void SdlPainter::fillBand(float x, float y, float w, float h, Color top, Color bottom, float fromT, float toT) {
   if (w <= 0 || h <= 0) return;
   const Color a = lerp(top, bottom, fromT), b = lerp(top, bottom, toT);
-  // A gradient is drawn as strips a couple of pixels high; a flat colour as one rectangle.
+  // On the software renderer a gradient is strips a couple of pixels high (rectangles are cheap
+  // there, interpolated triangles are not).
   const int strips = a == b ? 1 : std::max(1, static_cast<int>(h / 2));
   for (int i = 0; i < strips; ++i) {
     const float y0 = std::round(y + h * static_cast<float>(i) / static_cast<float>(strips));
     const float y1 = std::round(y + h * static_cast<float>(i + 1) / static_cast<float>(strips));
     if (y1 <= y0) continue;
     const SDL_Color c = toSdl(lerp(a, b, (static_cast<float>(i) + 0.5f) / static_cast<float>(strips)));
-    // Opaque fills skip blending: much cheaper on the software renderer.
-    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect r{x, y0, w, y1 - y0};
     SDL_RenderFillRectF(renderer_, &r);
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlPainter::fillRoundedRect(const PixelRect& rect, float radius, Color top, Color bottom, float rotationDegrees) {
   if (rect.w <= 0 || rect.h <= 0) return;
   const float half = std::min(rect.w, rect.h) / 2;
   radius = std::clamp(radius, 0.0f, half);
-  // Upright shapes of some size: rectangles for the flat parts, geometry only for the corners.
-  if (rotationDegrees == 0 && rect.w * rect.h > 2500 && radius < half - 1) {
+  // On the software renderer, upright shapes of some size are rectangles for the flat parts and
+  // geometry only for the corners; a GPU takes the whole shape as one batch of triangles.
+  if (software_ && rotationDegrees == 0 && rect.w * rect.h > 2500 && radius < half - 1) {
     const float x = std::round(rect.x), y = std::round(rect.y);
     const float w = std::round(rect.x + rect.w) - x, h = std::round(rect.y + rect.h) - y;
     const float r = std::round(radius);

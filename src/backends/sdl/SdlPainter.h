@@ -2,6 +2,7 @@
 // The Painter on an SDL renderer: filled shapes as triangle geometry (SDL_RenderGeometry) with a
 // one-pixel feathered rim for smooth edges, text through SdlText. Used for the window and, on a
 // software renderer, for screenshots.
+#include <string>
 #include <vector>
 
 #include "backends/sdl/SdlText.h"
@@ -13,7 +14,7 @@ namespace ww {
 
 class SdlPainter : public Painter {
  public:
-  SdlPainter(SDL_Renderer* renderer, SdlText& text) : renderer_(renderer), text_(text) {}
+  SdlPainter(SDL_Renderer* renderer, SdlText& text);
 
   void fillRoundedRect(const PixelRect& rect, float radius, Color top, Color bottom, float rotationDegrees = 0) override;
   void fillEllipse(const PixelRect& rect, Color color) override;
@@ -32,6 +33,7 @@ class SdlPainter : public Painter {
 
   SDL_Renderer* renderer_;
   SdlText& text_;
+  bool software_ = false;
 };
 
 }  // namespace ww
