@@ -171,10 +171,19 @@ int run(const std::string& game, int runs) {
   program.prefs().setInt("level", 170);
   ww::World& world = program.world();
   world.viewport().resize(window.pixelWidth(), window.pixelHeight());
-  world.loadScene("GamePlay");
-  for (int i = 0; i < 90; ++i) {
+  for (int i = 0; i < 30; ++i) {
     program.runFrame(1.0 / 60);
     window.draw(world);
+  }
+  // The scene load: the frame that builds the game screen and the first one that draws it all.
+  world.loadScene("GamePlay");
+  double sceneLoadMs = 0;
+  for (int i = 0; i < 90; ++i) {
+    const auto before = std::chrono::steady_clock::now();
+    program.runFrame(1.0 / 60);
+    window.draw(world);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+    if (i < 3) sceneLoadMs = std::max(sceneLoadMs, ms);
   }
   std::vector<ww::Vec2> slots;
   for (int k = 1; k <= 6; ++k)
@@ -209,6 +218,7 @@ int run(const std::string& game, int runs) {
               runs, gameS.median, bareS.median, gameS.median / bareS.median);
   std::printf("frame time at 1080x1920, %d frames: game mid-drag median %.2f ms p99 %.2f ms; bare median %.2f ms p99 %.2f ms; p99 ratio %.2f (target <= 2)\n",
               kFrames, drag.median, drag.p99, bare.median, bare.p99, drag.p99 / bare.p99);
+  std::printf("scene load (levelSelection to GamePlay): longest of its first frames %.1f ms\n", sceneLoadMs);
   std::printf("peak resident memory: %.1f MiB after the drag at 1080x1920 (this process); at the first frame: game %.1f MiB, bare SDL2 %.1f MiB (target < 64)\n",
               peakMiB, gamePeakAtStart, barePeakAtStart);
   return 0;
