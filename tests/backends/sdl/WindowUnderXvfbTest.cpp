@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -142,6 +143,52 @@ class WindowUnderXvfb : public ::testing::Test {
     pause(0.8);
   }
 
+  // Starts Xvfb on a free display and the game on it, on a fresh data directory in `dir`.
+  void startGame() {
+    ASSERT_FALSE(dir_.path().empty());
+    for (int n = 90 + getpid() % 100; display_.empty(); ++n)
+      if (access(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), F_OK) != 0 &&
+          access(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), F_OK) != 0)
+        display_ = ":" + std::to_string(n);
+    xvfb_ = std::make_unique<Child>(std::vector<std::string>{"Xvfb", display_, "-screen", "0", "800x1000x24", "-nolisten", "tcp"},
+                                    std::vector<std::string>{}, dir_.file("xvfb.log"));
+    ASSERT_TRUE(xvfb_->started());
+    setenv("DISPLAY", display_.c_str(), 1);
+    bool ready = false;
+    for (int i = 0; i < 100 && !ready; ++i, pause(0.05))
+      ready = std::system("xdotool getmouselocation >/dev/null 2>&1") == 0;
+    ASSERT_TRUE(ready) << readFile(dir_.file("xvfb.log"));
+    // Under the sanitizers, the system's D-Bus and X libraries that SDL loads leave allocations
+    // behind at exit that are not the game's; leak checking stays on for everything run in process.
+    game_ = std::make_unique<Child>(std::vector<std::string>{WORDWHEEL_BINARY, "--data-dir", dir_.file("data")},
+                                    std::vector<std::string>{"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
+                                                             "WORDWHEEL_ACTIVE_OBJECTS_AT_EXIT=" + dir_.file("shown.txt")},
+                                    dir_.file("game.log"));
+    ASSERT_TRUE(game_->started());
+    for (int i = 0; i < 100 && window_.empty(); ++i, pause(0.1)) {
+      FILE* search = popen("xdotool search --onlyvisible --name '^Wordwheel$' 2>/dev/null", "r");
+      char line[64] = {};
+      if (search && fgets(line, sizeof line, search)) window_ = std::to_string(std::atol(line));
+      if (search) pclose(search);
+    }
+    ASSERT_FALSE(window_.empty()) << "no window appeared: " << readFile(dir_.file("game.log"));
+    pause(0.5);
+  }
+  // Closes the game as the window's close would (SDL turns SIGTERM into a quit): the objects shown.
+  std::string closeGame() {
+    EXPECT_EQ(game_->stop(), 0) << readFile(dir_.file("game.log"));
+    return readFile(dir_.file("shown.txt"));
+  }
+  void clickPlay() {
+    xdo(at(play_));
+    pause(0.1);
+    xdo("click 1");
+    pause(2.5);
+  }
+
+  ScratchDir dir_;
+  std::unique_ptr<Child> xvfb_;
+  std::unique_ptr<Child> game_;
   std::map<std::string, Vec2> letters_;
   Vec2 play_;
   std::string display_;
@@ -149,42 +196,11 @@ class WindowUnderXvfb : public ::testing::Test {
 };
 
 TEST_F(WindowUnderXvfb, ClickingPlayAndSpellingTheWordsCompletesLevelOne) {
-  ScratchDir dir;
-  ASSERT_FALSE(dir.path().empty());
-  // A display number no other X server holds.
-  for (int n = 90 + getpid() % 100; display_.empty(); ++n)
-    if (access(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), F_OK) != 0 &&
-        access(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), F_OK) != 0)
-      display_ = ":" + std::to_string(n);
-  Child xvfb({"Xvfb", display_, "-screen", "0", "800x1000x24", "-nolisten", "tcp"}, {}, dir.file("xvfb.log"));
-  ASSERT_TRUE(xvfb.started());
-  setenv("DISPLAY", display_.c_str(), 1);
-  bool ready = false;
-  for (int i = 0; i < 100 && !ready; ++i, pause(0.05)) ready = std::system("xdotool getmouselocation >/dev/null 2>&1") == 0;
-  ASSERT_TRUE(ready) << readFile(dir.file("xvfb.log"));
-
-  const std::string data = dir.file("data");
-  // Under the sanitizers, the system's D-Bus and X libraries that SDL loads leave allocations behind
-  // at exit that are not the game's; leak checking stays on for everything run in process.
-  Child game({WORDWHEEL_BINARY, "--data-dir", data},
-             {"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
-              "WORDWHEEL_ACTIVE_OBJECTS_AT_EXIT=" + dir.file("shown.txt")},
-             dir.file("game.log"));
-  ASSERT_TRUE(game.started());
-  for (int i = 0; i < 100 && window_.empty(); ++i, pause(0.1)) {
-    FILE* search = popen("xdotool search --onlyvisible --name '^Wordwheel$' 2>/dev/null", "r");
-    char line[64] = {};
-    if (search && fgets(line, sizeof line, search)) window_ = std::to_string(std::atol(line));
-    if (search) pclose(search);
-  }
-  ASSERT_FALSE(window_.empty()) << "no window appeared: " << readFile(dir.file("game.log"));
-  pause(0.5);
+  startGame();
+  if (HasFatalFailure()) return;
   screenshot("01-menu");
 
-  xdo(at(play_));
-  pause(0.1);
-  xdo("click 1");
-  pause(2.5);
+  clickPlay();
   screenshot("02-level-1");
   dragAcross("OR");
   screenshot("03-OR");
@@ -194,15 +210,25 @@ TEST_F(WindowUnderXvfb, ClickingPlayAndSpellingTheWordsCompletesLevelOne) {
   pause(3.0);
   screenshot("05-complete");
 
-  EXPECT_EQ(game.stop(), 0) << readFile(dir.file("game.log"));
-  const std::string shown = readFile(dir.file("shown.txt"));
+  const std::string shown = closeGame();
   EXPECT_NE(shown.find("\nCompleteDialog\n"), std::string::npos) << "shown at exit:\n" << shown;
 
   // The window's close saved the store: level 2 is unlocked.
-  std::ofstream(dir.file("check.wws")) << "expect pref unlock 2\n";
-  const std::string check = std::string(WORDWHEEL_BINARY) + " --headless --data-dir " + data + " --script " +
-                            dir.file("check.wws") + " > " + dir.file("check.log") + " 2>&1";
-  EXPECT_EQ(std::system(check.c_str()), 0) << readFile(dir.file("check.log"));
+  std::ofstream(dir_.file("check.wws")) << "expect pref unlock 2\n";
+  const std::string check = std::string(WORDWHEEL_BINARY) + " --headless --data-dir " + dir_.file("data") +
+                            " --script " + dir_.file("check.wws") + " > " + dir_.file("check.log") + " 2>&1";
+  EXPECT_EQ(std::system(check.c_str()), 0) << readFile(dir_.file("check.log"));
+}
+
+TEST_F(WindowUnderXvfb, EscapeOnTheGameScreenPauses) {
+  startGame();
+  if (HasFatalFailure()) return;
+  clickPlay();
+  xdo("key Escape");
+  pause(1.0);
+  screenshot("escape-paused");
+  const std::string shown = closeGame();
+  EXPECT_NE(shown.find("\nPauseDialog\n"), std::string::npos) << "shown at exit:\n" << shown;
 }
 
 }  // namespace
