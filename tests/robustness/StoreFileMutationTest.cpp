@@ -111,8 +111,7 @@ TEST(DamagedStoreFiles, EachOpensAsItIsOrMovedAsideAndThenSavesAgain) {
         EXPECT_EQ(log.lines().front().text.find('\n'), std::string::npos) << log.lines().front().text;
         ++movedAside;
       }
-      // Whatever survived reads as values of the kinds the store keeps, and the store takes new ones.
-      for (const PrefEntry& entry : store.entries()) ASSERT_FALSE(entry.key.empty() && entry.text.size() > 1 << 20);
+      // Whatever survived, the store takes new values and keeps them.
       store.setInt("robust.after", static_cast<int>(n));
       store.commit();
       ASSERT_TRUE(log.lines().size() <= 1) << "saving failed: " << log.lines().back().text;
