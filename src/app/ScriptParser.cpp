@@ -1,5 +1,6 @@
 #include "app/ScriptParser.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -95,8 +96,50 @@ Check count() {
   };
 }
 
+// The standard library reads a back-reference's number or a repeat count into a long without a
+// check, and builds a repeat count's copies one by one: a pattern keeps both small.
+constexpr long kMaxRegexCount = 1000;
+
+bool regexCountsFit(const std::string& pattern) {
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  // The number starting at i, capped just above the limit; i ends on its last digit.
+  const auto numberAt = [&](size_t& i) {
+    long value = 0;
+    for (; i < pattern.size() && isDigit(pattern[i]); ++i)
+      value = std::min(value * 10 + (pattern[i] - '0'), kMaxRegexCount + 1);
+    --i;
+    return value;
+  };
+  bool inRepeat = false, inClass = false;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const char c = pattern[i];
+    if (c == '\\' && i + 1 < pattern.size() && isDigit(pattern[i + 1])) {
+      ++i;
+      if (numberAt(i) > kMaxRegexCount) return false;
+    } else if (c == '\\') {
+      ++i;
+    } else if (inClass) {
+      inClass = c != ']';
+    } else if (c == '[') {
+      inClass = true;
+    } else if (c == '{') {
+      inRepeat = true;
+    } else if (c == '}') {
+      inRepeat = false;
+    } else if (inRepeat && isDigit(c) && numberAt(i) > kMaxRegexCount) {
+      return false;
+    }
+  }
+  return true;
+}
+
 Check regex() {
   return [](const std::string& w, std::string& error) {
+    if (!regexCountsFit(w)) {
+      error = "\"" + w + "\" is not a valid regular expression (a repeat count or back-reference above " +
+              std::to_string(kMaxRegexCount) + ")";
+      return false;
+    }
     try {
       std::regex compiled(w, std::regex::ECMAScript);
       return true;

@@ -97,7 +97,14 @@ bool colourMatches(const Color& c, const std::string& expected) {
   return true;
 }
 
+// The standard library's matcher recurses once per character, so a long text would overflow the
+// stack; the texts a script checks (captions, stored values) are short.
+constexpr size_t kMaxMatchedText = 2000;
+
 bool fullMatch(const std::string& text, const std::string& pattern) {
+  if (text.size() > kMaxMatchedText)
+    throw ScriptStop("the text is " + std::to_string(text.size()) + " characters long; a pattern is matched against " +
+                     std::to_string(kMaxMatchedText) + " at most");
   return std::regex_match(text, std::regex(pattern, std::regex::ECMAScript));
 }
 

@@ -131,7 +131,8 @@ TEST_P(BadTheme, TheMenusShowTheFirstTheme) {
   game.store.setInt("thePrefs", GetParam());
   game.start();
   EXPECT_TRUE(game.active("Themes/Theme1"));
-  for (size_t i = 2; i <= themePalettes().size(); ++i) EXPECT_FALSE(game.active("Themes/Theme" + std::to_string(i))) << i;
+  for (size_t i = 2; i <= themePalettes().size(); ++i)
+    EXPECT_FALSE(game.active("Themes/Theme" + std::to_string(i))) << i;
   EXPECT_TRUE(game.log.contains("showing theme 0"));
 }
 

@@ -73,7 +73,8 @@ bool ChildProcess::readAvailable(int timeoutMs, const LineHandler& onLine) {
 bool ChildProcess::readFor(std::chrono::milliseconds duration, const LineHandler& onLine) {
   const auto deadline = std::chrono::steady_clock::now() + duration;
   while (true) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() < 0) return out_ >= 0;
     if (!readAvailable(static_cast<int>(left.count()), onLine)) return false;
     if (left.count() == 0) return out_ >= 0;
@@ -84,7 +85,8 @@ bool ChildProcess::readUntil(const std::function<bool()>& done, std::chrono::mil
                              const LineHandler& onLine) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!done()) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0 || !readAvailable(static_cast<int>(left.count()), onLine)) return done();
   }
   return true;

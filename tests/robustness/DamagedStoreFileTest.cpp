@@ -1,12 +1,11 @@
 // A damaged preferences file never stops the game: the real binary starts on a data directory
 // whose prefs.sqlite is garbage, cut short, a directory or unreadable, says what happened in one
 // line, keeps the bad file aside when it can, plays, and saves again from then on.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -131,7 +130,9 @@ const std::vector<Damage>& damages() {
        },
        0, false},
       {"another program's database",
-       [](auto&, auto& file) { runSql(file, "CREATE TABLE prefs(name TEXT, setting INTEGER); INSERT INTO prefs VALUES('a', 1);"); },
+       [](auto&, auto& file) {
+         runSql(file, "CREATE TABLE prefs(name TEXT, setting INTEGER); INSERT INTO prefs VALUES('a', 1);");
+       },
        1, true},
       {"values of the wrong types",
        [](auto&, auto& file) {

@@ -1,7 +1,12 @@
 // What the fuzzers found, kept as regular tests.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/CommandLine.h"
+#include "app/ScriptParser.h"
+#include "app/ScriptRunner.h"
+#include "backends/ScratchDir.h"
 
 namespace ww {
 namespace {
@@ -24,6 +29,38 @@ TEST(FuzzFindings, ABadArgumentWithControlCharactersGivesAOneLineReason) {
     EXPECT_FALSE(parseCommandLine(c.args, error)) << c.reason;
     EXPECT_EQ(error, c.reason);
   }
+}
+
+// The standard library read a huge back-reference number or repeat count with a signed overflow
+// (undefined behaviour), and expanded a big repeat count into that many copies.
+TEST(FuzzFindings, APatternWithAHugeRepeatCountOrBackReferenceIsMalformed) {
+  for (const std::string pattern : {"\\99999999999999999999", "a{99999999999999999999}", "a{2,1000001}", "(a)\\1001"}) {
+    std::istringstream script("expect text-matches CoinsText \"" + pattern + "\"\n");
+    std::vector<ScriptCommand> commands;
+    ScriptError error;
+    EXPECT_FALSE(ScriptParser::parse(script, commands, error)) << pattern;
+    EXPECT_NE(error.message.find("repeat count or back-reference"), std::string::npos) << error.message;
+  }
+  for (const std::string pattern : {"(a)\\1", "a{2,1000}", "[{]99999", "2147483647"}) {
+    std::istringstream script("expect text-matches CoinsText \"" + pattern + "\"\n");
+    std::vector<ScriptCommand> commands;
+    ScriptError error;
+    EXPECT_TRUE(ScriptParser::parse(script, commands, error)) << pattern << ": " << error.message;
+  }
+}
+
+// Matching recursed once per character of the text: a long stored value overflowed the stack.
+TEST(FuzzFindings, MatchingALongTextStopsTheScriptInsteadOfCrashing) {
+  ScratchDir dir;
+  ProgramOptions options;
+  options.headless = true;
+  options.dataDir = dir.path();
+  std::ostringstream out, err;
+  ScriptRunner runner(options, out, err);
+  std::istringstream script("set-pref string k \"" + std::string(100000, 'a') +
+                            "\"\nexpect pref-matches k \"(a|b)*\"\n");
+  EXPECT_EQ(runner.run(script), ScriptRunner::kExitScriptError);
+  EXPECT_NE(err.str().find("100000 characters long"), std::string::npos) << err.str();
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // The save survives the game being killed at any moment: the real binary plays a script that
 // writes the store every frame and reports each commit on its standard output; the test kills it
 // with SIGKILL at a random moment and then checks the file it left behind.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
-
-#include <gtest/gtest.h>
 
 #include <fstream>
 #include <iostream>
@@ -124,7 +123,8 @@ TEST(StoreUnderSigkill, EveryValueCommittedBeforeTheKillIsThereAndTheFileIsSound
     // Half the kills count from the start (so some land while the game opens the store), half
     // from the run's first commit, however slow the machine is.
     if (random() % 2 == 0) {
-      const bool committed = child.readUntil([&reader] { return reader.complete() > 0; }, std::chrono::seconds(60), feed);
+      const bool committed =
+          child.readUntil([&reader] { return reader.complete() > 0; }, std::chrono::seconds(60), feed);
       ASSERT_TRUE(committed) << "the game never committed a step: " << readFile(errPath);
     }
     child.readFor(std::chrono::milliseconds(delay(random)), feed);
@@ -140,7 +140,8 @@ TEST(StoreUnderSigkill, EveryValueCommittedBeforeTheKillIsThereAndTheFileIsSound
     if (reader.complete() == 0) ++beforeFirstCommit;
 
     const StoreVerdict verdict = readStore(dataDir);
-    if (next == 0 && verdict.problem.find("unable to open") != std::string::npos) continue;  // killed before creating it
+    if (next == 0 && verdict.problem.find("unable to open") != std::string::npos)
+      continue;  // killed before creating it
     ASSERT_EQ(verdict.integrity, "ok") << verdict.problem;
     ASSERT_TRUE(verdict.opened) << verdict.logText;
     const auto counterEntry = verdict.values.find(kCounter);
