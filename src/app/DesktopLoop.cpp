@@ -78,10 +78,10 @@ struct BenchHooks {
   }
 };
 
-// A tap through the pointer: down this frame, up the next, at the control's centre.
+// Escape taps its control through the pointer (down this frame, up the next, at the control's
+// centre), so whatever is in front of the control shields it as it would from a click.
 struct PendingTap {
   bool active = false;
-  bool released = false;
   Vec2 at{};
 };
 
@@ -126,7 +126,7 @@ int runWindow(const ProgramOptions& options) {
     } else if (input.back && !window.pointerHeld() && !world.overlayShown()) {
       if (GameObject* control = BackKey::target(world)) {
         const PixelRect r = world.drawnRect(*control);
-        tap = {true, false, {r.x + r.w / 2, r.y + r.h / 2}};
+        tap = {true, {r.x + r.w / 2, r.y + r.h / 2}};
         world.queuePointer({PointerEvent::Kind::Move, tap.at});
         world.queuePointer({PointerEvent::Kind::Down, tap.at});
       }
