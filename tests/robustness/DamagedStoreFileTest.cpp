@@ -162,6 +162,11 @@ class DamagedStoreFile : public ::testing::TestWithParam<Damage> {
       // The scratch directory is the test's own (0700); the unprivileged game must reach into it.
       ::chmod(scratch_.path().c_str(), 0711);
       ASSERT_EQ(::chown(dataDir_.c_str(), *runAs_, *runAs_), 0);
+      // The build directory may sit where that user cannot reach (a home directory); a copy of
+      // the game in the scratch directory can always be run.
+      binary_ = scratch_.file("wordwheel");
+      fs::copy_file(WORDWHEEL_BINARY, binary_);
+      fs::permissions(binary_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     }
     file_ = dataDir_ + "/" + SqliteStore::kFileName;
   }
@@ -171,7 +176,7 @@ class DamagedStoreFile : public ::testing::TestWithParam<Damage> {
     writeFile(path, script);
     ::chmod(path.c_str(), 0644);
     Finished run;
-    ChildProcess child({WORDWHEEL_BINARY, "--headless", "--script", path, "--data-dir", dataDir_}, err, runAs_);
+    ChildProcess child({binary_, "--headless", "--script", path, "--data-dir", dataDir_}, err, runAs_);
     child.readToEnd([&run](const std::string& line) { run.out += line + "\n"; });
     const int status = child.wait();
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -199,6 +204,7 @@ class DamagedStoreFile : public ::testing::TestWithParam<Damage> {
   ScratchDir scratch_;
   std::string dataDir_, file_;
   std::optional<uid_t> runAs_;
+  std::string binary_ = WORDWHEEL_BINARY;
 };
 
 const char* const kPlayAndSave =
