@@ -33,13 +33,26 @@ bool quickEnough(const std::vector<ww::ScriptCommand>& commands) {
   return true;
 }
 
+// One data directory for the whole run, emptied before each input and removed at exit.
+class ScratchDataDir {
+ public:
+  ScratchDataDir() {
+    path_ = (std::filesystem::temp_directory_path() / "wordwheel-fuzz-XXXXXX").string();
+    if (!::mkdtemp(path_.data())) std::abort();
+  }
+  ~ScratchDataDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 const std::string& dataDir() {
-  static const std::string dir = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wordwheel-fuzz-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    return pattern;
-  }();
-  return dir;
+  static const ScratchDataDir dir;
+  return dir.path();
 }
 
 }  // namespace
