@@ -17,7 +17,7 @@ class CameraShake : public Behaviour {
   void onFrame() override;
 
  private:
-  float decreaseFactor = 1.0f;
+  [[maybe_unused]] float decreaseFactor = 1.0f;  // as in CameraShake1; this shake never runs down
   Vec3 originalPos{};
 };
 
