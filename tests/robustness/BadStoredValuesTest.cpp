@@ -50,24 +50,24 @@ std::string garbage() {
 // Every key of the table with every kind of value it should never hold.
 std::vector<BadValue> badValues() {
   std::vector<BadValue> values;
-  for (const keys::KeySpec& spec : keys::kAllKeys) {
-    const std::string key = spec.name;
-    switch (spec.type) {
+  for (const keys::KeySpec& entry : keys::kAllKeys) {
+    const std::string key = entry.name;
+    switch (entry.type) {
       case PrefType::Int:
         for (const auto& [label, v] : std::initializer_list<std::pair<const char*, int>>{
                  {"IntMin", INT_MIN}, {"MinusOne", -1}, {"Zero", 0}, {"Huge", 1'000'000'000}, {"IntMax", INT_MAX}})
-          values.push_back({key, spec.type, label, v, 0, ""});
+          values.push_back({key, entry.type, label, v, 0, ""});
         break;
       case PrefType::Float:
         for (const auto& [label, v] : std::initializer_list<std::pair<const char*, float>>{
                  {"NaN", NAN}, {"Infinity", INFINITY}, {"MinusInfinity", -INFINITY}, {"Largest", FLT_MAX}})
-          values.push_back({key, spec.type, label, 0, v, ""});
+          values.push_back({key, entry.type, label, 0, v, ""});
         break;
       case PrefType::String:
-        values.push_back({key, spec.type, "Garbage", 0, 0, garbage()});
-        values.push_back({key, spec.type, "OneMebibyte", 0, 0, std::string(1 << 20, '7')});
-        values.push_back({key, spec.type, "FarFuture", 0, 0, "9999-12-31T23:59:59.9999999+14:00"});
-        values.push_back({key, spec.type, "FarPast", 0, 0, "0001-01-01T00:00:00.0000000-14:00"});
+        values.push_back({key, entry.type, "Garbage", 0, 0, garbage()});
+        values.push_back({key, entry.type, "OneMebibyte", 0, 0, std::string(1 << 20, '7')});
+        values.push_back({key, entry.type, "FarFuture", 0, 0, "9999-12-31T23:59:59.9999999+14:00"});
+        values.push_back({key, entry.type, "FarPast", 0, 0, "0001-01-01T00:00:00.0000000-14:00"});
         break;
     }
   }
