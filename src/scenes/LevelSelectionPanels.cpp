@@ -86,12 +86,12 @@ void buildGroupList(World& world, GameObject& panel, Pack pack, UIContoller& ui,
   makeLabel(world, list, "Title", {0, 760, 0}, {1000, 120}, LevelPacks::packCaption(pack), 60, kit::kWhite);
   makeLabel(world, list, "Hint", {0, 650, 0}, {1000, 70}, "Pick a group of levels", 48, kit::kWhite.withAlpha(0.9f));
   for (int j = 0; j < LevelPacks::groupCount(pack); ++j) {
-    const Vec2 size{780, 170};
+    const Vec2 size{860, 170};  // wide enough for "Levels 231-250" beside the lock
     GameObject& button = makeButton(world, list, std::to_string(j), {0, 430 - 215.0f * static_cast<float>(j), 0}, size,
                                     LevelPacks::groupCaption(pack, j), kit::kWhite, 60);
     button.findChild("Text")->get<Label>()->color = kit::kInk;
     button.get<Button>()->bind(ui, kGroupOperations[p]);
-    addLockMark(world, button, {size.x / 2 - 90, 0, 0}, 90);
+    addLockMark(world, button, {size.x / 2 - 80, 0, 0}, 90);
     addRim(button);
     closeButton(button);
     groupButtons.emplace_back(button);
