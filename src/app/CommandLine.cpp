@@ -200,7 +200,7 @@ std::string commandLineHelp() {
          "  --advert-game-id ID        the game's identifier at the advert service\n"
          "  --store-page-link URL      the store page that rate-us opens\n"
          "  --purchase-object-name NAME  the scene object that receives purchases\n"
-         "  --debug-rewards            show the reward calendar's test buttons\n"
+         "  --debug-rewards            show the reward scene's test buttons\n"
          "  --help                     print this help and exit\n"
          "  --version                  print the version and exit\n"
          "\n"

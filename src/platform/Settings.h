@@ -11,8 +11,10 @@ struct Settings {
   std::string storePageLink = "https://example.com/wordwheel";
   // The scene object that receives the purchase messages.
   std::string purchaseObjectName = "PurchaseManager";
-  // Shows the calendar's test buttons in the reward scene.
+  // Shows the reward scene's test buttons (the calendar's, and the hourly bonus's reset).
   bool debugRewards = false;
+  // Coins the hourly bonus pays when it is claimed after its wait.
+  int hourlyBonusCoins = 25;
 };
 
 }  // namespace ww

@@ -11,6 +11,7 @@
 #include "rewards/DailyRewardUI.h"
 #include "rewards/DailyRewards.h"
 #include "rewards/DailyRewardsInterface.h"
+#include "rewards/HourlyBonus.h"
 #include "rewards/TimedRewards.h"
 #include "rewards/TimedRewardsInterface.h"
 #include "rewards/rewardsceui.h"
@@ -22,8 +23,10 @@ namespace {
 constexpr Vec2 kTileSize{220, 250};
 constexpr Color kTileFill = kit::kWhite;
 constexpr Color kClaimedFill{0.70f, 0.74f, 0.80f, 1};
-constexpr Color kClaimedShade{0.08f, 0.32f, 0.18f, 0.72f};
+constexpr Color kClaimedBadge = Color::rgb(30, 130, 76);
 constexpr Color kCardFill{1, 1, 1, 0.94f};
+constexpr Color kReadyGreen = Color::rgb(22, 120, 64);
+constexpr Color kClosedFill = Color::rgb(120, 126, 140);
 
 void makeCoin(World& world, GameObject& parent, Vec3 at, float diameter) {
   Image& coin = *makePanel(world, parent, "Coin", at, {diameter, diameter}, kit::kCoinGold, 0).get<Image>();
@@ -37,7 +40,8 @@ void bindTo(GameObject& button, Behaviour& target, const std::string& operation)
 }
 
 // One day: its background's children are the day caption, the coin, the amount and (child 3) the
-// claimed mark, hidden until the day is claimed.
+// claimed mark, hidden until the day is claimed: a tick in a badge over the coin, so the day and its
+// amount still read.
 Prefab tilePrefab(const ThemePalette& palette) {
   return Prefab{
       "DailyRewardTile", [palette](GameObject& tile) {
@@ -48,10 +52,13 @@ Prefab tilePrefab(const ThemePalette& palette) {
         GameObject& day = makeLabel(world, background, "DayText", {0, 82, 0}, {200, 60}, "", 44, kit::kInk);
         makeCoin(world, background, {0, 8, 0}, 68);
         GameObject& amount = makeLabel(world, background, "RewardText", {0, -72, 0}, {200, 70}, "", 56, kit::kInk);
-        GameObject& mark = makePanel(world, background, "ClaimedMark", {}, kTileSize, kClaimedShade, 32);
-        makePanel(world, mark, "Check", {0, 25, 0}, {120, 120}, kClaimedShade.withAlpha(0), 0).get<Image>()->icon =
-            "check";
-        makeLabel(world, mark, "Text", {0, -80, 0}, {210, 60}, "Claimed", 40, kit::kWhite);
+        GameObject& mark = makePanel(world, background, "ClaimedMark", {0, 8, 0}, {84, 84}, kClaimedBadge, 0);
+        Image& badge = *mark.get<Image>();
+        badge.shape = Shape::Circle;
+        badge.icon = "check";
+        badge.iconColor = kit::kWhite;
+        badge.outlineWidth = 5;
+        badge.outlineColor = kit::kWhite;
         mark.setActive(false);
         ui.txtDay = day.get<Label>();
         ui.txtReward = amount.get<Label>();
@@ -98,16 +105,40 @@ DailyRewardsInterface& buildDailyPanel(World& world, GameObject& canvas, const T
   return ui;
 }
 
+// The hourly panel: while the wait runs, "Next bonus in" over the countdown and a closed Claim; once
+// it is over, "Ready!" beside the countdown (empty, or the 00:00:00 it stopped at) and an open Claim
+// that pays the bonus. Its Reset is a test button, shown only when the settings ask for them.
 TimedRewardsInterface& buildTimedPanel(World& world, GameObject& canvas, const ThemePalette& palette) {
   GameObject& panel = makePanel(world, canvas, "TimedRewardsPanel", {0, -470, 0}, {1000, 440}, kCardFill, 48);
   auto& ui = panel.add<TimedRewardsInterface>();
-  makeLabel(world, panel, "TimedTitle", {0, 150, 0}, {900, 80}, "Hourly Bonus", 56, kit::kInk);
-  GameObject& timer = makeLabel(world, panel, "TimedTimerText", {0, 40, 0}, {600, 100}, "", 72, kit::kInk);
-  bindTo(makeButton(world, panel, "TimedClaimButton", {-230, -130, 0}, {400, 120}, "Claim", palette.accent, 52), ui,
-         "OnClaimClick");
-  bindTo(makeButton(world, panel, "TimedResetButton", {230, -130, 0}, {400, 120}, "Reset", palette.accentDark, 52), ui,
-         "OnResetClick");
+  auto& bonus = panel.add<HourlyBonus>();
+  panel.add<SoundPlayer>().clip = {"MenuClick"};
+  makeLabel(world, panel, "TimedTitle", {0, 160, 0}, {900, 80}, "Hourly Bonus", 56, kit::kInk);
+  GameObject& waiting = makeLabel(world, panel, "TimedWaitText", {0, 92, 0}, {900, 56}, "Next bonus in", 40, kit::kInk);
+  GameObject& ready = makeLabel(world, panel, "TimedReadyText", {0, 40, 0}, {900, 90}, "Ready!", 72, kReadyGreen);
+  ready.setActive(false);
+  GameObject& timer = makeLabel(world, panel, "TimedTimerText", {0, 10, 0}, {600, 100}, "", 72, kit::kInk);
+
+  const bool debug = world.context().settings.debugRewards;
+  const std::string claimCaption = "Claim " + std::to_string(world.context().settings.hourlyBonusCoins);
+  GameObject& claim = makeButton(world, panel, "TimedClaimButton", {debug ? -230.0f : 0.0f, -130, 0},
+                                 {debug ? 400.0f : 520.0f, 120}, claimCaption, palette.accent, 52);
+  bindTo(claim, bonus, "ClaimBonus");
+  GameObject& reset =
+      makeButton(world, panel, "TimedResetButton", {230, -130, 0}, {400, 120}, "Reset", palette.accentDark, 52);
+  bindTo(reset, ui, "OnResetClick");
+  reset.setActive(debug);
+
   ui.txtTimer = timer.get<Label>();
+  bonus.panel = &ui;
+  bonus.claimButton = claim.get<Button>();
+  bonus.readyMark = &ready;
+  bonus.waitCaption = &waiting;
+  bonus.timerText = timer.get<Label>();
+  bonus.readyAloneY = 40;
+  bonus.readyAboveY = 92;
+  bonus.openFill = palette.accent;
+  bonus.closedFill = kClosedFill;
   return ui;
 }
 
@@ -134,14 +165,19 @@ void buildDailyPopup(World& world, GameObject& canvas, DailyRewardsInterface& da
   daily.txtReward = text.get<Label>();
 }
 
-void buildTimedPopup(World& world, GameObject& canvas, TimedRewardsInterface& timed, const ThemePalette& palette) {
-  GameObject& popup = makeDialog(world, canvas, "TimedPopup", {820, 560}, "Hourly Bonus");
+void buildTimedPopup(World& world, GameObject& canvas, TimedRewardsInterface& timed, HourlyBonus& bonus,
+                     const ThemePalette& palette) {
+  GameObject& popup = makeDialog(world, canvas, "TimedPopup", {820, 620}, "Hourly Bonus");
   GameObject& card = *popup.child(0);
-  makeLabel(world, card, "TimedPopupText", {0, 30, 0}, {760, 70}, "Claimed!", 56, kit::kInk);
-  makeLabel(world, card, "TimedPopupLine", {0, -40, 0}, {760, 60}, "The next one is in an hour.", 40, kit::kInk);
-  bindTo(makeButton(world, card, "TimedPopupClose", {0, -180, 0}, {360, 120}, "OK", palette.accent, 52), timed,
+  makeCoin(world, card, {0, 90, 0}, 110);
+  GameObject& text =
+      makeLabel(world, card, "TimedPopupText", {0, -40, 0}, {760, 80}, HourlyBonus::kPopupDefault, 56, kit::kInk);
+  makeLabel(world, card, "TimedPopupLine", {0, -110, 0}, {760, 56}, "The next one is in an hour.", 40, kit::kInk);
+  bindTo(makeButton(world, card, "TimedPopupClose", {0, -220, 0}, {360, 120}, "OK", palette.accent, 52), timed,
          "OnCloseRewardClick");
   timed.panelReward = &popup;
+  bonus.popup = &popup;
+  bonus.popupText = text.get<Label>();
 }
 }  // namespace
 
@@ -170,7 +206,9 @@ void buildDailyRewardsScene(World& world) {
   world.create("TimedRewards").add<TimedRewards>();
   buildDebugButtons(world, canvas, daily, palette);
   buildDailyPopup(world, canvas, daily, palette);
-  buildTimedPopup(world, canvas, timed, palette);
+  HourlyBonus& bonus = *world.findAny("TimedRewardsPanel")->get<HourlyBonus>();
+  bonus.coinsText = daily.coinstests;
+  buildTimedPopup(world, canvas, timed, bonus, palette);
 }
 
 }  // namespace ww

@@ -6,6 +6,7 @@
 
 #include "rewards/Countdown.h"
 #include "rewards/TimedRewards.h"
+#include "rewards/TimedRewardsInterface.h"
 #include "support/GameHarness.h"
 
 namespace ww::test {
@@ -76,10 +77,12 @@ TEST_F(TimedRewardsTest, PausedTimeMovesTheSavedStartForward) {
   EXPECT_EQ(game.text("TimedTimerText"), shown) << "the paused minute is not counted after a restart either";
 }
 
+// The panel's claim button stays closed during a wait (see HourlyBonusTest); the claim operation
+// itself still restarts a running wait, as a script or another scene may call it.
 TEST_F(TimedRewardsTest, ClaimDuringAWaitRestartsTheFullWaitAndOpensThePopup) {
   game.start(kScene);
   game.waitSeconds(90);
-  game.tap("TimedClaimButton");
+  ASSERT_TRUE(game.object("TimedRewardsPanel").get<TimedRewardsInterface>()->invoke("OnClaimClick"));
   EXPECT_TRUE(game.active("TimedPopup"));
   EXPECT_FALSE(timed().canClaim);
   EXPECT_GE(timed().timer, TimeSpan::fromSeconds(3600 - 0.05));
@@ -89,6 +92,7 @@ TEST_F(TimedRewardsTest, ClaimDuringAWaitRestartsTheFullWaitAndOpensThePopup) {
 }
 
 TEST_F(TimedRewardsTest, ResetForgetsTheStartAndWaitsAFullHour) {
+  game.settings.debugRewards = true;  // the reset is a test button
   game.store.setString("TimedRewardsTime", (game.clock.now() - TimeSpan::fromHours(2)).formatRoundTrip());
   game.start(kScene);
   ASSERT_TRUE(timed().canClaim);

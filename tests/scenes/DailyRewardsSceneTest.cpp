@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Image.h"
+#include "platform/Label.h"
 #include "platform/SoundPlayer.h"
 #include "rewards/DailyRewards.h"
 #include "scenes/SceneKit.h"
@@ -184,14 +185,29 @@ TEST_F(DailyRewardsSceneTest, MusicStartsMutedOnlyWhenMusicIsOff) {
 
 TEST_F(DailyRewardsSceneTest, TheTestButtonsShowOnlyWhenTheSettingsAskForThem) {
   game.start(kScene);
-  for (const char* name : {"ResetDaysButton", "AdvanceDayButton", "AdvanceHourButton"})
+  for (const char* name : {"ResetDaysButton", "AdvanceDayButton", "AdvanceHourButton", "TimedResetButton"})
     EXPECT_FALSE(game.active(name)) << name;
 
   GameHarness debug;
   debug.settings.debugRewards = true;
   debug.start(kScene);
-  for (const char* name : {"ResetDaysButton", "AdvanceDayButton", "AdvanceHourButton"})
+  for (const char* name : {"ResetDaysButton", "AdvanceDayButton", "AdvanceHourButton", "TimedResetButton"})
     EXPECT_TRUE(debug.active(name)) << name;
+}
+
+TEST_F(DailyRewardsSceneTest, AClaimedTileShowsItsDayAndAmountWithATickOverTheCoin) {
+  startWithLastClaim(2, TimeSpan::fromHours(1));
+  for (int day = 1; day <= 2; ++day) {
+    const GameObject& mark = game.object(tile(day, "Background/#3"));
+    EXPECT_TRUE(mark.activeInHierarchy()) << day;
+    EXPECT_EQ(mark.get<Image>()->icon, "check") << day;
+    EXPECT_TRUE(mark.getInChildren<Label>().empty()) << "no caption drawn over the tile's own texts, day " << day;
+    const GameObject& coin = game.object(tile(day, "Background/Coin"));
+    EXPECT_EQ(mark.position().y, coin.position().y) << "the tick sits on the coin, day " << day;
+  }
+  EXPECT_EQ(game.text(tile(2, "Background/RewardText")), "20");
+  EXPECT_EQ(game.text(tile(2, "Background/DayText")), "Day 2");
+  EXPECT_FALSE(game.object(tile(3, "Background/#3")).activeSelf());
 }
 
 TEST_F(DailyRewardsSceneTest, TheTestButtonsMoveTheRewardClockAndReset) {
