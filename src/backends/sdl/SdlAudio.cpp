@@ -3,13 +3,17 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
+
 #include "backends/sdl/SoundSynth.h"
 #include "platform/Log.h"
 
 namespace ww {
 
 namespace {
-std::vector<int16_t> spread(const std::vector<int16_t>& mono, int channels) {
+constexpr size_t kSliceBudget = 4096;  // voice samples between looks at the clock
+
+std::vector<int16_t> spread(std::vector<int16_t> mono, int channels) {
   if (channels <= 1) return mono;
   std::vector<int16_t> out;
   out.reserve(mono.size() * static_cast<size_t>(channels));
@@ -31,7 +35,10 @@ bool SdlAudio::open(Log& log) {
     log_->warning(std::string("no audio device: the game plays silently (") + SDL_GetError() + ")");
     return false;
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  // No changes allowed: the mixer works at 22,050 Hz mono and SDL converts for the device, so every
+  // clip is kept at that rate whatever the device plays. 512 frames is the same 23 ms of latency as
+  // 1024 at 44.1 kHz.
+  if (Mix_OpenAudioDevice(SoundSynth::kRate, AUDIO_S16SYS, 1, 512, nullptr, 0) != 0) {
     log_->warning(std::string("no audio device: the game plays silently (") + Mix_GetError() + ")");
     return false;
   }
@@ -44,7 +51,7 @@ bool SdlAudio::open(Log& log) {
   open_ = true;
   Mix_AllocateChannels(16);
   Mix_ReserveChannels(1);  // channel 0 is the music's
-  for (const std::string& name : SoundSynth::effectNames()) clipFor(effects_, name, false);
+  effectsToMake_.assign(SoundSynth::effectNames().begin(), SoundSynth::effectNames().end());
   return true;
 }
 
@@ -56,27 +63,68 @@ void SdlAudio::closeDevice() {
       if (clip.chunk) Mix_FreeChunk(clip.chunk);
   effects_.clear();
   music_.clear();
+  effectsToMake_.clear();
   Mix_CloseAudio();
   open_ = false;
 }
 
-SdlAudio::Clip* SdlAudio::clipFor(std::map<std::string, Clip>& clips, const std::string& name, bool music) {
-  auto found = clips.find(name);
-  if (found == clips.end()) {
-    const int rate = rate_, channels = channels_;
-    clips[name].making = std::async(std::launch::async, [name, music, rate, channels] {
-      return spread(music ? SoundSynth::music(name, rate) : SoundSynth::effect(name, rate), channels);
-    });
-    return nullptr;
-  }
-  Clip& clip = found->second;
-  if (!clip.chunk && clip.making.valid() &&
-      clip.making.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    clip.pcm = clip.making.get();
-    clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.data()),
-                                   static_cast<Uint32>(clip.pcm.size() * sizeof(int16_t)));
-  }
+void SdlAudio::load(Clip& clip) {
+  clip.pcm = spread(clip.making->take(), channels_);
+  clip.making.reset();
+  clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.data()),
+                                 static_cast<Uint32>(clip.pcm.size() * sizeof(int16_t)));
+}
+
+SdlAudio::Clip& SdlAudio::entryFor(std::map<std::string, Clip>& clips, const std::string& name, bool music) {
+  auto [found, added] = clips.try_emplace(name);
+  if (added)
+    found->second.making =
+        std::make_unique<ClipMaker>(music ? SoundSynth::musicScore(name) : SoundSynth::effectScore(name), rate_);
+  return found->second;
+}
+
+SdlAudio::Clip* SdlAudio::clipFor(std::map<std::string, Clip>& clips, const std::string& name, bool music, bool now) {
+  Clip& clip = entryFor(clips, name, music);
+  if (clip.making && now)
+    while (!clip.making->step(size_t{1} << 20)) {
+    }
+  if (clip.making && clip.making->done()) load(clip);
   return clip.chunk ? &clip : nullptr;
+}
+
+SdlAudio::Clip* SdlAudio::nextToMake() {
+  if (auto music = music_.find(playingMusic_); music != music_.end() && music->second.making) return &music->second;
+  while (!effectsToMake_.empty()) {
+    Clip& effect = entryFor(effects_, effectsToMake_.front(), false);
+    if (effect.making) return &effect;
+    effectsToMake_.pop_front();  // made already: it was asked for before its turn
+  }
+  return nullptr;
+}
+
+void SdlAudio::makeSome() {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::duration<double, std::milli>(kMakeBudgetMs);
+  while (Clock::now() < deadline) {
+    Clip* clip = nextToMake();
+    if (!clip) return;
+    if (clip->making->step(kSliceBudget)) load(*clip);
+  }
+}
+
+size_t SdlAudio::clipsMade() const {
+  size_t made = 0;
+  for (const auto* clips : {&effects_, &music_})
+    for (const auto& [name, clip] : *clips) made += clip.chunk != nullptr;
+  return made;
+}
+
+size_t SdlAudio::soundBytes() const {
+  size_t bytes = 0;
+  for (const auto* clips : {&effects_, &music_})
+    for (const auto& [name, clip] : *clips)
+      bytes += clip.pcm.capacity() * sizeof(int16_t) + (clip.making ? clip.making->workBytes() : 0);
+  return bytes;
 }
 
 bool SdlAudio::musicPlaying() const { return open_ && Mix_Playing(kMusicChannel) != 0; }
@@ -85,7 +133,7 @@ int SdlAudio::musicVolume() const { return open_ ? Mix_Volume(kMusicChannel, -1)
 
 void SdlAudio::playEffect(const std::string& clip) {
   if (!open_ || clip.empty()) return;
-  if (Clip* c = clipFor(effects_, clip, false)) Mix_PlayChannel(-1, c->chunk, 0);
+  if (Clip* c = clipFor(effects_, clip, false, true)) Mix_PlayChannel(-1, c->chunk, 0);
 }
 
 void SdlAudio::setMusic(const std::string& clip, bool muted) {
@@ -96,12 +144,13 @@ void SdlAudio::setMusic(const std::string& clip, bool muted) {
     musicStarted_ = false;
   }
   if (!musicStarted_ && !clip.empty())
-    if (Clip* c = clipFor(music_, clip, true)) {
+    if (Clip* c = clipFor(music_, clip, true, false)) {
       Mix_FadeInChannel(kMusicChannel, c->chunk, -1, kMusicFadeMs);
       musicStarted_ = true;
     }
   musicMuted_ = muted;
   Mix_Volume(kMusicChannel, musicMuted_ ? 0 : kMusicVolume);
+  makeSome();
 }
 
 }  // namespace ww

@@ -1,19 +1,20 @@
 #ifdef WORDWHEEL_HAVE_SDL
-#include "backends/sdl/SdlAudio.h"
-
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 
+#include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/SoundSynth.h"
 #include "platform/Log.h"
 
 namespace ww::test {
 namespace {
 
-// Frames at 60 per second until the condition holds or a few seconds pass (the clips are made on
-// a worker thread).
+// Frames at 60 per second until the condition holds or a few seconds pass (the clips are made a
+// slice each frame).
 template <class Condition>
 bool within(Condition holds) {
   for (int i = 0; i < 300; ++i) {
@@ -52,6 +53,62 @@ TEST(SdlAudioTest, MusicLoopsOnceReadyAndMutingSilencesItWithoutStoppingIt) {
   EXPECT_EQ(audio.musicVolume(), 0);
   audio.setMusic("", false);
   EXPECT_FALSE(audio.musicPlaying());
+}
+
+class SdlAudioOnTheDummyDevice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(audio.open(log)) << (log.lines().empty() ? "" : log.lines()[0].text);
+  }
+  size_t bytesOfEffectsAtTheGamesRate() const {
+    size_t bytes = 0;
+    for (const std::string& name : SoundSynth::effectNames())
+      bytes += SoundSynth::effect(name, SoundSynth::kRate).size() * sizeof(int16_t);
+    return bytes;
+  }
+
+  Log log{false};
+  SdlAudio audio;
+};
+
+TEST_F(SdlAudioOnTheDummyDevice, MixesAtTheEffectsRateInMono) {
+  EXPECT_EQ(audio.sampleRate(), SoundSynth::kRate);
+  EXPECT_EQ(audio.channels(), 1);
+}
+
+TEST_F(SdlAudioOnTheDummyDevice, NothingIsMadeBetweenFramesSoNoThreadIsAtWork) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(audio.clipsMade(), 0u);
+  EXPECT_EQ(audio.soundBytes(), 0u);
+}
+
+TEST_F(SdlAudioOnTheDummyDevice, TheEffectsAreMadeOverTheFirstFramesAndKeepOnlyTheirSamples) {
+  int frames = 0;
+  while (audio.clipsMade() < SoundSynth::effectNames().size() && frames < 600) {
+    audio.setMusic("", false);
+    ++frames;
+  }
+  EXPECT_EQ(audio.clipsMade(), SoundSynth::effectNames().size());
+  EXPECT_GT(frames, 1) << "spread over frames, not made in one";
+  EXPECT_EQ(audio.soundBytes(), bytesOfEffectsAtTheGamesRate()) << "16-bit mono, no float mix left";
+}
+
+TEST_F(SdlAudioOnTheDummyDevice, AnEffectAskedForBeforeItsTurnIsMadeAtOnceAndHeard) {
+  audio.playEffect("LevelCompletesound");
+  EXPECT_EQ(audio.clipsMade(), 1u);
+  EXPECT_GT(Mix_Playing(-1), 0);
+  for (int i = 0; i < 600 && audio.clipsMade() < SoundSynth::effectNames().size(); ++i) audio.setMusic("", false);
+  EXPECT_EQ(audio.soundBytes(), bytesOfEffectsAtTheGamesRate()) << "made once, not again in its turn";
+}
+
+TEST_F(SdlAudioOnTheDummyDevice, MusicIsMadeOverFramesBeforeTheEffectsStillWaiting) {
+  audio.setMusic("MenuMusic", false);
+  EXPECT_FALSE(audio.musicPlaying()) << "a loop takes frames to make";
+  int frames = 1;
+  for (; frames < 600 && !audio.musicPlaying(); ++frames) audio.setMusic("MenuMusic", false);
+  EXPECT_TRUE(audio.musicPlaying());
+  EXPECT_LT(audio.clipsMade(), SoundSynth::effectNames().size() + 1) << "the music came first";
 }
 
 }  // namespace
