@@ -13,9 +13,11 @@
 #include "platform/Behaviour.h"
 #include "platform/Button.h"
 #include "platform/ClockArgument.h"
+#include "platform/DrawOrder.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/SoundPlayer.h"
+#include "platform/TreeWalk.h"
 
 namespace ww {
 
@@ -384,18 +386,17 @@ void ScriptRunner::dumpPrefs() {
 
 void ScriptRunner::dumpTree() {
   const World& world = program_.world();
-  std::function<void(const GameObject&, int)> visit = [&](const GameObject& o, int depth) {
-    if (o.isDestroying() || !o.activeSelf()) return;
-    out_ << std::string(static_cast<size_t>(depth) * 2, ' ') << o.name() << '\t';
-    if (world.drawsSomething(o)) {
+  walkTree(world.roots(), Walk::Active, [&](const GameObject& o) {
+    size_t depth = 0;
+    for (const GameObject* p = o.parent(); p; p = p->parent()) ++depth;
+    out_ << std::string(depth * 2, ' ') << o.name() << '\t';
+    if (DrawOrder::drawsSomething(o)) {
       const PixelRect r = world.drawnRect(o);
       out_ << std::lround(r.x) << ',' << std::lround(r.y) << ',' << std::lround(r.w) << ',' << std::lround(r.h) << '\n';
     } else {
       out_ << "-\n";
     }
-    for (const auto& child : o.children()) visit(*child, depth + 1);
-  };
-  for (const auto& root : world.roots()) visit(*root, 0);
+  });
 }
 
 void ScriptRunner::dumpLog() {

@@ -2,7 +2,7 @@
 // A scene object: a name, a tag, a shown flag, a parent, ordered children, a transform and
 // ordered components. It is active when it and all its parents are shown.
 //
-//   GameObject& box = world.create("Box", &panel);
+//   GameObject& box = world.create("Box", &object);  // a child of object
 //   box.setLocalPosition({-59, 684, 0});
 //   box.add<Image>().color = Color::white();
 //

@@ -1,12 +1,16 @@
 #pragma once
 // Operations: the public member functions that buttons, messages and scripts call by name.
 //
-//   const Operations& LevelHandler::operations() const {
-//     static const Operations table = Operations::of<LevelHandler>()
-//         .add("Hint", &LevelHandler::Hint)
-//         .add("mainmenuButtonClick", &UIContoller::mainmenuButtonClick);  // takes the pressed button
-//     return table;
-//   }
+//   class Hints : public Behaviour {
+//    public:
+//     void Hint() {}
+//     void picked(GameObject& button) {}  // takes the pressed button
+//     const Operations& operations() const override {
+//       static const Operations table =
+//           Operations::of<Hints>().add("Hint", &Hints::Hint).add("picked", &Hints::picked);
+//       return table;
+//     }
+//   };
 #include <functional>
 #include <string>
 #include <vector>

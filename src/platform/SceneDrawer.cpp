@@ -8,6 +8,7 @@
 
 #include "platform/Animator.h"
 #include "platform/Button.h"
+#include "platform/DrawOrder.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -362,7 +363,7 @@ void SceneDrawer::drawObject(const GameObject& object, Painter& painter, const V
 }
 
 void SceneDrawer::draw(const World& world, Painter& painter, const Viewport& viewport) {
-  for (const GameObject* object : world.drawOrder()) drawObject(*object, painter, viewport);
+  for (const GameObject* object : DrawOrder(world.roots(), viewport).drawables()) drawObject(*object, painter, viewport);
   for (const Overlay* overlay : world.overlays())
     if (overlay->isShown()) overlay->draw(painter, viewport);
 }

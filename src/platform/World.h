@@ -1,5 +1,8 @@
 #pragma once
-// The world: the loaded scene's objects, time, the pointer, delayed calls and the frame.
+// The world: the loaded scene's object tree and its lifecycle, scene loading, game time, and the
+// frame (runFrame), which calls the other parts of the runtime in their order: the pointer router
+// (PointerRouter), the delayed calls (TimerQueue), the store's commit. The drawer (SceneDrawer) paints
+// the result in draw order (DrawOrder) after the frame.
 //
 //   World world(context, scenes);
 //   world.loadSceneNow("levelSelection");
@@ -13,14 +16,15 @@
 #include "platform/Context.h"
 #include "platform/GameObject.h"
 #include "platform/Pointer.h"
+#include "platform/PointerRouter.h"
 #include "platform/Prefab.h"
 #include "platform/SceneRegistry.h"
+#include "platform/TimerQueue.h"
 #include "platform/Viewport.h"
 
 namespace ww {
 
 class Behaviour;
-class Button;
 class Overlay;
 
 class World {
@@ -76,57 +80,46 @@ class World {
   double gameTime() const { return gameTime_; }
   long frameCount() const { return frameCount_; }
 
-  // Pointer and window.
-  const Pointer& pointer() const { return pointer_; }
-  void queuePointer(PointerEvent event) { pointerEvents_.push_back(event); }
+  // Pointer (routed by the PointerRouter) and window.
+  const Pointer& pointer() const { return pointerRouter_.pointer(); }
+  void queuePointer(PointerEvent event) { pointerRouter_.queue(event); }
   Viewport& viewport() { return viewport_; }
   const Viewport& viewport() const { return viewport_; }
   // A window pixel in world coordinates through the main camera, at depth 0.
   Vec3 screenToWorld(Vec2 pixel) const;
-  // The object's drawn rectangle in window pixels.
+  // The object's drawn rectangle in window pixels (DrawOrder::drawnRect through this viewport).
   PixelRect drawnRect(const GameObject& object) const;
-  bool drawsSomething(const GameObject& object) const;
 
-  // Platform overlays, topmost last. The world does not own them.
-  void addOverlay(Overlay& overlay) { overlays_.push_back(&overlay); }
-  void removeOverlay(Overlay& overlay);
-  const std::vector<Overlay*>& overlays() const { return overlays_; }
-  bool overlayShown() const;
-
-  // Drawable objects in draw order (bottom first): by canvas layer, then hierarchy order.
-  std::vector<GameObject*> drawOrder() const;
-  // The music that should be heard now: the first active looping player that is playing.
-  void updateMusic() const;
+  // Platform overlays, topmost last, kept by the pointer router. The world does not own them.
+  void addOverlay(Overlay& overlay) { pointerRouter_.addOverlay(overlay); }
+  void removeOverlay(Overlay& overlay) { pointerRouter_.removeOverlay(overlay); }
+  const std::vector<Overlay*>& overlays() const { return pointerRouter_.overlays(); }
+  bool overlayShown() const { return pointerRouter_.overlayShown(); }
 
   // One frame of the game. The one place that owns the frame order.
   void runFrame(double seconds);
 
-  // Used by the runtime's own classes.
+ private:
+  // The runtime's own classes tell the world about changes to the tree and ask it for timers.
+  friend class Behaviour;
+  friend class GameObject;
+  class BuildScope;
+
   void behaviourAdded(Behaviour& behaviour);
   void refreshLiveness(GameObject& root);
   void refreshLiveness(Behaviour& behaviour);
   void componentRemoved(Component& component);
   void schedule(Behaviour& owner, std::function<void(Behaviour&)> call, double seconds, double interval);
 
- private:
-  friend class GameObject;
-  struct Timer;
-  class BuildScope;
-
-  void readPointer();
-  void routePointerToOverlays();
-  void routePointerToButtons();
   void runHover();
   void runFirstFrames(const std::vector<Handle<Behaviour>>& snapshot);
   void runFrames(const std::vector<Handle<Behaviour>>& snapshot);
-  void runTimers();
   void applyRemovals();
   void switchSceneIfAsked();
-  void arrangeGrids();
+  // Grids lay out their children; the music to be heard is the first active looping player that plays.
+  void arrangeGridsAndPickMusic();
   std::vector<Handle<Behaviour>> liveBehaviours() const;
 
-  GameObject* topmostUiTarget(Vec2 pixel) const;
-  GameObject* topmostHoverArea(Vec2 pixel) const;
   void unloadScene();
   void buildScene(const std::string& name);
   void flushCreations();
@@ -139,8 +132,7 @@ class World {
   std::vector<Handle<GameObject>> destroyQueue_;
   std::vector<Handle<Component>> removeQueue_;
   std::vector<Handle<Behaviour>> pendingCreate_;
-  std::vector<std::unique_ptr<Timer>> timers_;
-  long timerSequence_ = 0;
+  TimerQueue timers_;
   int buildDepth_ = 0;
 
   std::string sceneName_;
@@ -153,12 +145,8 @@ class World {
   double gameTime_ = 0;
   long frameCount_ = 0;
 
-  Pointer pointer_;
-  std::vector<PointerEvent> pointerEvents_;
-  Handle<Button> pressedButton_;
-  bool pressStartedOnOverlay_ = false;
+  PointerRouter pointerRouter_;
   Viewport viewport_;
-  std::vector<Overlay*> overlays_;
 };
 
 }  // namespace ww
