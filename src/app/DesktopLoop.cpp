@@ -15,13 +15,14 @@
 #include <thread>
 
 #include "app/PointerDriver.h"
+#include "app/LaterLinks.h"
 #include "app/Program.h"
+#include "app/WindowGame.h"
 #include "backends/DesktopLinkOpener.h"
 #include "backends/LocalAdvertService.h"
 #include "backends/headless/RecordingAudio.h"
 #include "backends/headless/RecordingLinks.h"
 #include "backends/headless/ScriptedAdverts.h"
-#include "backends/sdl/BackKey.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlWindow.h"
 #include "backends/sdl/SoftwareScreenshotter.h"
@@ -45,15 +46,6 @@ std::unique_ptr<Screenshotter> makeScreenshotter() {
 
 namespace {
 
-// The program needs its link opener before its log exists; the desktop opener is made after.
-class LaterLinks : public LinkOpener {
- public:
-  bool open(const std::string& url) override { return target_ && target_->open(url); }
-  void attach(LinkOpener& target) { target_ = &target; }
-
- private:
-  LinkOpener* target_ = nullptr;
-};
 
 // Benchmarks and the window test ask, through the environment, for the moment the first frame is on screen and for
 // every frame's duration; a player never sets these.
@@ -78,13 +70,6 @@ struct BenchHooks {
   }
 };
 
-// Escape taps its control through the pointer (down this frame, up the next, at the control's
-// centre), so whatever is in front of the control shields it as it would from a click.
-struct PendingTap {
-  bool active = false;
-  Vec2 at{};
-};
-
 int runWindow(const ProgramOptions& options) {
   SdlWindow window;
   std::string error;
@@ -95,63 +80,36 @@ int runWindow(const ProgramOptions& options) {
     return 1;
   }
   SdlAudio audio;
-  LocalAdvertService adverts;
   LaterLinks links;
-  Program program(options, Program::Mode::Windowed, {audio, adverts, links});
-  program.onWorldBuilt([&](World& world) {
-    world.addOverlay(adverts);
-    world.viewport().resize(window.pixelWidth(), window.pixelHeight());
-  });
-  if (!program.start(error)) {
+  WindowGame game(options, window, audio, links);
+  if (!game.start(error)) {
     std::fprintf(stderr, "wordwheel: %s\n", error.c_str());
     return 1;
   }
-  DesktopLinkOpener desktopLinks(program.log());
+  DesktopLinkOpener desktopLinks(game.program().log());
   links.attach(desktopLinks);
   const BenchHooks bench;
 
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   double frameSeconds = 1.0 / 60;
-  bool firstFrame = true;
-  PendingTap tap;
-  for (;;) {
-    const SdlWindow::Input input = window.pollEvents();
-    if (input.quit) break;
-    World& world = program.world();
-    world.viewport().resize(window.pixelWidth(), window.pixelHeight());
-    if (tap.active) {
-      world.queuePointer({PointerEvent::Kind::Up, tap.at});
-      tap = {};
-    } else if (input.back && !window.pointerHeld() && !world.overlayShown()) {
-      if (GameObject* control = BackKey::target(world)) {
-        const PixelRect r = world.drawnRect(*control);
-        tap = {true, {r.x + r.w / 2, r.y + r.h / 2}};
-        world.queuePointer({PointerEvent::Kind::Move, tap.at});
-        world.queuePointer({PointerEvent::Kind::Down, tap.at});
-      }
-    }
-    if (!tap.active)
-      for (const PointerEvent& e : window.pointerEventsForFrame()) world.queuePointer(e);
-    program.runFrame(frameSeconds);
-    window.draw(program.world());
-    if (firstFrame) {
-      firstFrame = false;
+  while (game.frame(frameSeconds)) {
+    if (game.framesPresented() == 1) {
       if (bench.exitAfterFirstFrame) {
         BenchHooks::reportFirstFrame();
         break;
       }
       // The sound device opens once the first frame is on screen, so the window appears at once.
-      audio.open(program.log());
+      audio.open(game.program().log());
     }
     if (!window.vsync()) std::this_thread::sleep_for(std::chrono::milliseconds(12));
     const auto now = Clock::now();
     frameSeconds = std::chrono::duration<double>(now - last).count();
     last = now;
   }
-  bench.writeActiveObjects(program.world());
+  bench.writeActiveObjects(game.program().world());
   // Closing the window saves: the program commits the store as it closes.
-  program.close();
+  game.finish();
   return 0;
 }
 

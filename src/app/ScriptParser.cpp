@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "platform/ClockArgument.h"
+#include "platform/FloatText.h"
 
 namespace ww {
 
@@ -244,8 +245,7 @@ bool ScriptParser::readNumber(const std::string& word, double& value) {
   const char* end = begin + word.size();
   if (begin != end && *begin == '+') ++begin;
   if (begin == end || *begin == '+' || *begin == 'n' || *begin == 'i' || *begin == 'N' || *begin == 'I') return false;
-  auto [ptr, ec] = std::from_chars(begin, end, value);
-  return ec == std::errc() && ptr == end && std::isfinite(value);
+  return FloatText::parse(std::string_view(begin, static_cast<size_t>(end - begin)), value) && std::isfinite(value);
 }
 
 bool ScriptParser::readCount(const std::string& word, long& value) {

@@ -14,6 +14,7 @@
 #include "platform/Button.h"
 #include "platform/ClockArgument.h"
 #include "platform/DrawOrder.h"
+#include "platform/FloatText.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/SoundPlayer.h"
@@ -74,8 +75,7 @@ std::optional<PrefEntry> storedEntry(const PrefStore& store, const std::string& 
     auto r = std::to_chars(buffer, buffer + sizeof buffer, store.getInt(key));
     text.assign(buffer, r.ptr);
   } else if (type == PrefType::Float) {
-    auto r = std::to_chars(buffer, buffer + sizeof buffer, store.getFloat(key));
-    text.assign(buffer, r.ptr);
+    text = FloatText::format(store.getFloat(key));
   } else {
     text = store.getString(key);
   }

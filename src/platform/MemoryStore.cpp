@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/FloatText.h"
+
 namespace ww {
 
 const PrefValue* MemoryStore::find(const std::string& key) const {
@@ -63,10 +65,7 @@ std::string MemoryStore::textOf(const PrefValue& value) {
       auto result = std::to_chars(buffer, buffer + sizeof buffer, value.intValue);
       return std::string(buffer, result.ptr);
     }
-    case PrefType::Float: {
-      auto result = std::to_chars(buffer, buffer + sizeof buffer, value.floatValue);
-      return std::string(buffer, result.ptr);
-    }
+    case PrefType::Float: return FloatText::format(value.floatValue);
     case PrefType::String: return value.stringValue;
   }
   return std::string();

@@ -1,0 +1,55 @@
+// Built with the SDL front end only (WORDWHEEL_HAVE_SDL).
+#ifdef WORDWHEEL_HAVE_SDL
+
+#include "app/WindowGame.h"
+
+#include "backends/sdl/BackKey.h"
+#include "backends/sdl/SdlWindow.h"
+
+namespace ww {
+
+WindowGame::WindowGame(const ProgramOptions& options, SdlWindow& window, AudioOut& audio, LinkOpener& links)
+    : window_(window), program_(options, Program::Mode::Windowed, {audio, adverts_, links}) {
+  program_.onWorldBuilt([this](World& world) {
+    world.addOverlay(adverts_);
+    world.viewport().resize(window_.pixelWidth(), window_.pixelHeight());
+  });
+}
+
+bool WindowGame::start(std::string& error) { return program_.start(error); }
+
+bool WindowGame::frame(double seconds) {
+  const SdlWindow::Input input = window_.pollEvents();
+  if (input.quit) return false;
+  World& world = program_.world();
+  world.viewport().resize(window_.pixelWidth(), window_.pixelHeight());
+  handleBack(input.back || backPressed_);
+  backPressed_ = false;
+  if (!tapPending_)
+    for (const PointerEvent& e : window_.pointerEventsForFrame()) world.queuePointer(e);
+  program_.runFrame(seconds);
+  window_.draw(program_.world());
+  ++framesPresented_;
+  return true;
+}
+
+void WindowGame::handleBack(bool back) {
+  World& world = program_.world();
+  if (tapPending_) {
+    world.queuePointer({PointerEvent::Kind::Up, tapAt_});
+    tapPending_ = false;
+    return;
+  }
+  if (!back || window_.pointerHeld() || world.overlayShown()) return;
+  if (GameObject* control = BackKey::target(world)) {
+    const PixelRect r = world.drawnRect(*control);
+    tapAt_ = {r.x + r.w / 2, r.y + r.h / 2};
+    tapPending_ = true;
+    world.queuePointer({PointerEvent::Kind::Move, tapAt_});
+    world.queuePointer({PointerEvent::Kind::Down, tapAt_});
+  }
+}
+
+}  // namespace ww
+
+#endif

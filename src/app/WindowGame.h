@@ -1,0 +1,55 @@
+#pragma once
+// The game in an SDL window, one frame a call: the desktop loop calls frame() until the window
+// closes; in the browser emscripten_set_main_loop calls it once per animation frame.
+//
+//   WindowGame game(options, window, audio, links);
+//   if (!game.start(error)) ...
+//   while (game.frame(seconds)) {}   // seconds: the time since the previous frame
+//   game.finish();                   // commits the store and closes
+#include <string>
+
+#include "app/Program.h"
+#include "app/ProgramOptions.h"
+#include "backends/LocalAdvertService.h"
+#include "platform/Services.h"
+#include "platform/Vec.h"
+
+namespace ww {
+
+class SdlWindow;
+
+class WindowGame {
+ public:
+  WindowGame(const ProgramOptions& options, SdlWindow& window, AudioOut& audio, LinkOpener& links);
+  WindowGame(const WindowGame&) = delete;
+  WindowGame& operator=(const WindowGame&) = delete;
+
+  // Starts the program on its data directory and builds the first scene. False with a reason.
+  bool start(std::string& error);
+  // One frame: the window's events, the world's frame of the given length, drawing and presenting.
+  // False (and nothing run) once the window has been closed.
+  bool frame(double seconds);
+  // Escape from outside the window's events (the browser's back gesture): handled next frame.
+  void pressBack() { backPressed_ = true; }
+  // Frames drawn and presented so far.
+  long long framesPresented() const { return framesPresented_; }
+  // As at a normal exit: the store is committed and closed.
+  void finish() { program_.close(); }
+
+  Program& program() { return program_; }
+
+ private:
+  void handleBack(bool back);
+
+  SdlWindow& window_;
+  LocalAdvertService adverts_;
+  Program program_;
+  long long framesPresented_ = 0;
+  bool backPressed_ = false;
+  // Escape taps its control through the pointer (down this frame, up the next, at the control's
+  // centre), so whatever is in front of the control shields it as it would from a click.
+  bool tapPending_ = false;
+  Vec2 tapAt_{};
+};
+
+}  // namespace ww
