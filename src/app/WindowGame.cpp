@@ -3,6 +3,7 @@
 
 #include "app/WindowGame.h"
 
+#include "app/AdvertLook.h"
 #include "backends/sdl/BackKey.h"
 #include "backends/sdl/SdlWindow.h"
 
@@ -14,6 +15,8 @@ WindowGame::WindowGame(const ProgramOptions& options, SdlWindow& window, AudioOu
     world.addOverlay(adverts_);
     world.viewport().resize(window_.pixelWidth(), window_.pixelHeight());
   });
+  // The advert card in the theme chosen now (the menus can change it while the game runs).
+  adverts_.setLook([this] { return advertLook(themePalette(program_.prefs().getInt("thePrefs"))); });
 }
 
 bool WindowGame::start(std::string& error) { return program_.start(error); }

@@ -17,18 +17,11 @@ constexpr Vec2 kBarSize{760, 44};
 constexpr Vec3 kSkipCentre{0, -420, 0};
 constexpr Vec2 kSkipSize{380, 130};
 
-constexpr Color kDimmer{0.02f, 0.03f, 0.06f, 0.92f};
-constexpr Color kCardTop{0.16f, 0.42f, 0.66f, 1};
-constexpr Color kCardBottom{0.09f, 0.18f, 0.40f, 1};
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kBarTrack{1, 1, 1, 0.25f};
-constexpr Color kBarFill{0.98f, 0.77f, 0.18f, 1};
-constexpr Color kSkipFill{0.13f, 0.15f, 0.22f, 1};
-
 PixelRect canvasRect(const Viewport& viewport, Vec3 centre, Vec2 size) { return viewport.toWindow(centre, size); }
 
-void text(Painter& painter, const Viewport& viewport, const std::string& s, Vec3 centre, Vec2 size, float canvasSize) {
-  painter.drawText(s, canvasRect(viewport, centre, size), canvasSize * viewport.scale(), kWhite, TextAlign::Center,
+void text(Painter& painter, const Viewport& viewport, const std::string& s, Vec3 centre, Vec2 size, float canvasSize,
+          Color color) {
+  painter.drawText(s, canvasRect(viewport, centre, size), canvasSize * viewport.scale(), color, TextAlign::Center,
                    true);
 }
 }  // namespace
@@ -91,26 +84,27 @@ void LocalAdvertService::handlePointer(const Pointer& pointer, const Viewport& v
 
 void LocalAdvertService::draw(Painter& painter, const Viewport& viewport) const {
   if (!shown_) return;
+  const Look c = look();
   const PixelRect window{0, 0, static_cast<float>(viewport.windowWidth()), static_cast<float>(viewport.windowHeight())};
-  painter.fillRoundedRect(window, 0, kDimmer, kDimmer);
+  painter.fillRoundedRect(window, 0, c.dimmer, c.dimmer);
   const float s = viewport.scale();
-  painter.fillRoundedRect(canvasRect(viewport, kCardCentre, kCardSize), 48 * s, kCardTop, kCardBottom);
-  text(painter, viewport, "Advert", {0, 520, 0}, {800, 110}, 84);
-  text(painter, viewport, "Your video is playing", {0, 250, 0}, {820, 80}, 56);
-  text(painter, viewport, "Thank you for supporting", {0, 120, 0}, {820, 64}, 44);
-  text(painter, viewport, "Wordwheel", {0, 50, 0}, {820, 64}, 44);
+  painter.fillRoundedRect(canvasRect(viewport, kCardCentre, kCardSize), 48 * s, c.cardTop, c.cardBottom);
+  text(painter, viewport, "Advert", {0, 520, 0}, {800, 110}, 84, c.text);
+  text(painter, viewport, "Your video is playing", {0, 250, 0}, {820, 80}, 56, c.text);
+  text(painter, viewport, "Thank you for supporting", {0, 120, 0}, {820, 64}, 44, c.text);
+  text(painter, viewport, "Wordwheel", {0, 50, 0}, {820, 64}, 44, c.text);
 
   const PixelRect track = canvasRect(viewport, kBarCentre, kBarSize);
-  painter.fillRoundedRect(track, track.h / 2, kBarTrack, kBarTrack);
+  painter.fillRoundedRect(track, track.h / 2, c.barTrack, c.barTrack);
   PixelRect filled = track;
   filled.w = static_cast<float>(track.w * progress());
-  if (filled.w > 0) painter.fillRoundedRect(filled, std::min(track.h, filled.w) / 2, kBarFill, kBarFill);
+  if (filled.w > 0) painter.fillRoundedRect(filled, std::min(track.h, filled.w) / 2, c.barFill, c.barFill);
   const int secondsLeft = static_cast<int>(std::ceil(std::max(0.0, advertSeconds_ - elapsed_)));
-  text(painter, viewport, std::to_string(secondsLeft) + " s", {0, -170, 0}, {400, 60}, 44);
+  text(painter, viewport, std::to_string(secondsLeft) + " s", {0, -170, 0}, {400, 60}, 44, c.text);
 
   const PixelRect skip = skipButton(viewport);
-  painter.fillRoundedRect(skip, skip.h / 2, kSkipFill, kSkipFill);
-  text(painter, viewport, "Skip", kSkipCentre, kSkipSize, 56);
+  painter.fillRoundedRect(skip, skip.h / 2, c.skipFill, c.skipFill);
+  text(painter, viewport, "Skip", kSkipCentre, kSkipSize, 56, c.skipText);
 }
 
 }  // namespace ww

@@ -20,6 +20,18 @@ class LocalAdvertService : public AdvertService, public Overlay {
  public:
   static constexpr double kDefaultSeconds = 5.0;
 
+  // The card's colours. The game gives it its theme's (see app/AdvertLook).
+  struct Look {
+    Color dimmer{0.02f, 0.03f, 0.06f, 0.92f};
+    Color cardTop{0.16f, 0.42f, 0.66f, 1};
+    Color cardBottom{0.09f, 0.18f, 0.40f, 1};
+    Color text{1, 1, 1, 1};
+    Color barTrack{1, 1, 1, 0.25f};
+    Color barFill{0.98f, 0.77f, 0.18f, 1};
+    Color skipFill{0.13f, 0.15f, 0.22f, 1};
+    Color skipText{1, 1, 1, 1};
+  };
+
   explicit LocalAdvertService(double advertSeconds = kDefaultSeconds) : advertSeconds_(advertSeconds) {}
 
   bool isSupported() const override { return true; }
@@ -39,6 +51,9 @@ class LocalAdvertService : public AdvertService, public Overlay {
   double progress() const;
   // The skip button in window pixels.
   static PixelRect skipButton(const Viewport& viewport);
+  // Asked each time the card is drawn, so it follows a theme chosen while the game runs.
+  void setLook(std::function<Look()> look) { look_ = std::move(look); }
+  Look look() const { return look_ ? look_() : Look{}; }
 
  private:
   struct Due {
@@ -56,6 +71,7 @@ class LocalAdvertService : public AdvertService, public Overlay {
   bool skipAsked_ = false;
   bool pressedOnSkip_ = false;
   std::vector<Due> due_;
+  std::function<Look()> look_;
 };
 
 }  // namespace ww

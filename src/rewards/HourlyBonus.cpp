@@ -29,19 +29,21 @@ bool HourlyBonus::ready() {
 }
 
 void HourlyBonus::showState() {
-  const bool open = ready();
+  const bool isOpen = ready();
   if (Button* button = claimButton.get()) {
-    button->setEnabled(open);
-    if (Image* fill = button->object().get<Image>()) fill->color = open ? openFill : closedFill;
+    button->setEnabled(isOpen);
+    const Look& look = isOpen ? open : closed;
+    if (Image* fill = button->object().get<Image>()) fill->color = look.fill;
+    for (Label* caption : button->object().getInChildren<Label>()) caption->color = look.text;
   }
   if (GameObject* mark = readyMark.get()) {
-    mark->setActive(open);
+    mark->setActive(isOpen);
     // Alone in the middle when the countdown is empty; above it when it stopped at 00:00:00.
     const Label* countdown = timerText.get();
     const bool countdownEmpty = !countdown || countdown->text.empty();
     mark->setLocalPosition({0, countdownEmpty ? readyAloneY : readyAboveY, 0});
   }
-  if (GameObject* caption = waitCaption.get()) caption->setActive(!open);
+  if (GameObject* caption = waitCaption.get()) caption->setActive(!isOpen);
   // A claim made some other way (a script calling the panel) paid nothing, so the popup says only
   // that it was claimed.
   const GameObject* shown = popup.get();

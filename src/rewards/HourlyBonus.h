@@ -32,7 +32,6 @@ class HourlyBonus : public Behaviour {
 
   Handle<TimedRewardsInterface> panel;
   Handle<Button> claimButton;
-  Handle<Label> claimCaption;
   Handle<GameObject> readyMark;    // "Ready!", shown while the bonus can be claimed
   Handle<GameObject> waitCaption;  // "Next bonus in", shown while the wait runs
   Handle<Label> timerText;         // the countdown
@@ -40,9 +39,13 @@ class HourlyBonus : public Behaviour {
   float readyAboveY = 0;           // and above one that stopped at 00:00:00
   Handle<GameObject> popup;
   Handle<Label> popupText;
-  Handle<Label> coinsText;         // the scene's coin balance
-  Color openFill{1, 1, 1, 1};
-  Color closedFill{1, 1, 1, 1};
+  Handle<Label> coinsText;  // the scene's coin balance
+  // The claim button's fill and caption colour, open and closed.
+  struct Look {
+    Color fill{1, 1, 1, 1};
+    Color text{0, 0, 0, 1};
+  };
+  Look open, closed;
 
  protected:
   void onFirstFrame() override { showState(); }

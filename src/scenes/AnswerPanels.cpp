@@ -10,8 +10,9 @@ namespace ww {
 GameObject& makeAnswerBox(World& world, GameObject& parent, const std::string& name, Vec3 at, float size,
                           const std::string& coverName, const ThemePalette& palette) {
   const float radius = size * 0.2f;
-  // The rim: revealing makes it opaque and gives the letter its colour, so it is drawn white.
-  GameObject& box = makePanel(world, parent, name, at, {size, size}, kit::kWhite.withAlpha(0.45f), radius);
+  // The rim: revealing makes it opaque and gives the letter its colour, so it is the theme's dark
+  // letter colour, which reads on the light found tile.
+  GameObject& box = makePanel(world, parent, name, at, {size, size}, palette.boxLetter.withAlpha(0.45f), radius);
   box.add<Animator>();
   // The letter sits on a tile of the theme's found colour, inside the rim.
   GameObject& letter = makePanel(world, box, "Letter", {}, {size - 12, size - 12}, palette.boxFound, radius * 0.8f);

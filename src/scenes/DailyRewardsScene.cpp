@@ -24,15 +24,11 @@ constexpr Vec2 kTileSize{220, 250};
 constexpr Color kTileFill = kit::kWhite;
 constexpr Color kClaimedFill{0.70f, 0.74f, 0.80f, 1};
 constexpr Color kClaimedBadge = Color::rgb(30, 130, 76);
-constexpr Color kCardFill{1, 1, 1, 0.94f};
 constexpr Color kReadyGreen = Color::rgb(22, 120, 64);
-constexpr Color kClosedFill = Color::rgb(120, 126, 140);
+constexpr Color kClosedFill = Color::rgb(204, 208, 216);
 
 void makeCoin(World& world, GameObject& parent, Vec3 at, float diameter) {
-  Image& coin = *makePanel(world, parent, "Coin", at, {diameter, diameter}, kit::kCoinGold, 0).get<Image>();
-  coin.shape = Shape::Circle;
-  coin.icon = "coin";
-  coin.iconColor = Color::rgb(176, 120, 20);
+  makeCoinIcon(world, parent, "Coin", at, diameter);
 }
 
 void bindTo(GameObject& button, Behaviour& target, const std::string& operation) {
@@ -49,6 +45,8 @@ Prefab tilePrefab(const ThemePalette& palette) {
         tile.setSize(kTileSize);
         auto& ui = tile.add<DailyRewardUI>();
         GameObject& background = makePanel(world, tile, "Background", {}, kTileSize, kTileFill, 32);
+        background.get<Image>()->outlineWidth = 3;
+        background.get<Image>()->outlineColor = kit::kInk.withAlpha(0.16f);
         GameObject& day = makeLabel(world, background, "DayText", {0, 82, 0}, {200, 60}, "", 44, kit::kInk);
         makeCoin(world, background, {0, 8, 0}, 68);
         GameObject& amount = makeLabel(world, background, "RewardText", {0, -72, 0}, {200, 70}, "", 56, kit::kInk);
@@ -70,7 +68,7 @@ Prefab tilePrefab(const ThemePalette& palette) {
 
 GameObject& buildTopBar(World& world, GameObject& canvas, const ThemePalette& palette) {
   GameObject& back =
-      makeButton(world, canvas, "BackButton", {-360, 860, 0}, {260, 110}, "Back", palette.accentDark, 48);
+      makeButton(world, canvas, "BackButton", {-360, 860, 0}, {260, 110}, "Back", palette.secondary(), 48);
   GameObject& pill = makePanel(world, canvas, "CoinsPill", {340, 860, 0}, {300, 110}, kit::kInk.withAlpha(0.55f), 55);
   makeCoin(world, pill, {-100, 0, 0}, 70);
   const int coins = world.context().prefs.getInt("Coins");
@@ -80,11 +78,11 @@ GameObject& buildTopBar(World& world, GameObject& canvas, const ThemePalette& pa
 }
 
 DailyRewardsInterface& buildDailyPanel(World& world, GameObject& canvas, const ThemePalette& palette) {
-  GameObject& panel = makePanel(world, canvas, "DailyRewardsPanel", {0, 230, 0}, {1000, 860}, kCardFill, 48);
+  GameObject& panel = makePanel(world, canvas, "DailyRewardsPanel", {0, 230, 0}, {1000, 860}, palette.panel, 48);
   auto& ui = panel.add<DailyRewardsInterface>();
   auto& click = panel.add<SoundPlayer>();
   click.clip = {"MenuClick"};
-  makeLabel(world, panel, "DailyTitle", {0, 360, 0}, {900, 90}, "Daily Reward", 64, kit::kInk);
+  makeLabel(world, panel, "DailyTitle", {0, 360, 0}, {900, 90}, "Daily Reward", 64, palette.onPanel);
 
   GameObject& group = makeNode(world, &panel, "DailyRewardsGroup", {0, 60, 0}, {960, 520});
   auto& grid = group.add<GridContainer>();
@@ -92,10 +90,10 @@ DailyRewardsInterface& buildDailyPanel(World& world, GameObject& canvas, const T
   grid.spacing = {20, 20};
   grid.columns = 4;
 
-  GameObject& claim = makeButton(world, panel, "BtnClaim", {0, -330, 0}, {520, 130}, "Claim", palette.accent, 60);
+  GameObject& claim = makeButton(world, panel, "BtnClaim", {0, -330, 0}, {520, 130}, "Claim", palette.primary(), 60);
   bindTo(claim, ui, "OnClaimClick");
-  GameObject& due = makeLabel(world, panel, "TimeDueText", {0, -355, 0}, {600, 90}, "", 64, kit::kInk);
-  makeLabel(world, due, "Caption", {0, 75, 0}, {600, 56}, "Next reward in", 40, kit::kInk);
+  GameObject& due = makeLabel(world, panel, "TimeDueText", {0, -355, 0}, {600, 90}, "", 64, palette.onPanel);
+  makeLabel(world, due, "Caption", {0, 75, 0}, {600, 56}, "Next reward in", 40, palette.onPanel);
   due.setActive(false);
 
   ui.tileTemplate = tilePrefab(palette);
@@ -109,23 +107,24 @@ DailyRewardsInterface& buildDailyPanel(World& world, GameObject& canvas, const T
 // it is over, "Ready!" beside the countdown (empty, or the 00:00:00 it stopped at) and an open Claim
 // that pays the bonus. Its Reset is a test button, shown only when the settings ask for them.
 TimedRewardsInterface& buildTimedPanel(World& world, GameObject& canvas, const ThemePalette& palette) {
-  GameObject& panel = makePanel(world, canvas, "TimedRewardsPanel", {0, -470, 0}, {1000, 440}, kCardFill, 48);
+  GameObject& panel = makePanel(world, canvas, "TimedRewardsPanel", {0, -470, 0}, {1000, 440}, palette.panel, 48);
   auto& ui = panel.add<TimedRewardsInterface>();
   auto& bonus = panel.add<HourlyBonus>();
   panel.add<SoundPlayer>().clip = {"MenuClick"};
-  makeLabel(world, panel, "TimedTitle", {0, 160, 0}, {900, 80}, "Hourly Bonus", 56, kit::kInk);
-  GameObject& waiting = makeLabel(world, panel, "TimedWaitText", {0, 92, 0}, {900, 56}, "Next bonus in", 40, kit::kInk);
+  makeLabel(world, panel, "TimedTitle", {0, 160, 0}, {900, 80}, "Hourly Bonus", 56, palette.onPanel);
+  GameObject& waiting =
+      makeLabel(world, panel, "TimedWaitText", {0, 92, 0}, {900, 56}, "Next bonus in", 40, palette.onPanel);
   GameObject& ready = makeLabel(world, panel, "TimedReadyText", {0, 40, 0}, {900, 90}, "Ready!", 72, kReadyGreen);
   ready.setActive(false);
-  GameObject& timer = makeLabel(world, panel, "TimedTimerText", {0, 10, 0}, {600, 100}, "", 72, kit::kInk);
+  GameObject& timer = makeLabel(world, panel, "TimedTimerText", {0, 10, 0}, {600, 100}, "", 72, palette.onPanel);
 
   const bool debug = world.context().settings.debugRewards;
   const std::string claimCaption = "Claim " + std::to_string(world.context().settings.hourlyBonusCoins);
   GameObject& claim = makeButton(world, panel, "TimedClaimButton", {debug ? -230.0f : 0.0f, -130, 0},
-                                 {debug ? 400.0f : 520.0f, 120}, claimCaption, palette.accent, 52);
+                                 {debug ? 400.0f : 520.0f, 120}, claimCaption, palette.primary(), 52);
   bindTo(claim, bonus, "ClaimBonus");
   GameObject& reset =
-      makeButton(world, panel, "TimedResetButton", {230, -130, 0}, {400, 120}, "Reset", palette.accentDark, 52);
+      makeButton(world, panel, "TimedResetButton", {230, -130, 0}, {400, 120}, "Reset", palette.secondary(), 52);
   bindTo(reset, ui, "OnResetClick");
   reset.setActive(debug);
 
@@ -137,29 +136,29 @@ TimedRewardsInterface& buildTimedPanel(World& world, GameObject& canvas, const T
   bonus.timerText = timer.get<Label>();
   bonus.readyAloneY = 40;
   bonus.readyAboveY = 92;
-  bonus.openFill = palette.accent;
-  bonus.closedFill = kClosedFill;
+  bonus.open = {palette.accent, palette.onAccent};
+  bonus.closed = {kClosedFill, kit::kInk};
   return ui;
 }
 
 // The calendar's test operations, shown only when the settings ask for them.
 void buildDebugButtons(World& world, GameObject& canvas, DailyRewardsInterface& daily, const ThemePalette& palette) {
   GameObject& row = makeNode(world, &canvas, "DebugRewardsButtons", {0, -830, 0});
-  bindTo(makeButton(world, row, "ResetDaysButton", {-350, 0, 0}, {320, 110}, "Reset days", palette.accentDark, 44),
+  bindTo(makeButton(world, row, "ResetDaysButton", {-350, 0, 0}, {320, 110}, "Reset days", palette.secondary(), 44),
          daily, "OnResetClick");
-  bindTo(makeButton(world, row, "AdvanceDayButton", {0, 0, 0}, {320, 110}, "+1 day", palette.accentDark, 44), daily,
+  bindTo(makeButton(world, row, "AdvanceDayButton", {0, 0, 0}, {320, 110}, "+1 day", palette.secondary(), 44), daily,
          "OnAdvanceDayClick");
-  bindTo(makeButton(world, row, "AdvanceHourButton", {350, 0, 0}, {320, 110}, "+1 hour", palette.accentDark, 44), daily,
-         "OnAdvanceHourClick");
+  bindTo(makeButton(world, row, "AdvanceHourButton", {350, 0, 0}, {320, 110}, "+1 hour", palette.secondary(), 44),
+         daily, "OnAdvanceHourClick");
   row.setActive(world.context().settings.debugRewards);
 }
 
 void buildDailyPopup(World& world, GameObject& canvas, DailyRewardsInterface& daily, const ThemePalette& palette) {
-  GameObject& popup = makeDialog(world, canvas, "RewardPopup", {820, 620}, "Daily Reward");
+  GameObject& popup = makeDialog(world, canvas, "RewardPopup", {820, 620}, "Daily Reward", palette);
   GameObject& card = *popup.child(0);
   makeCoin(world, card, {0, 90, 0}, 110);
-  GameObject& text = makeLabel(world, card, "RewardPopupText", {0, -40, 0}, {760, 90}, "", 56, kit::kInk);
-  bindTo(makeButton(world, card, "RewardPopupClose", {0, -200, 0}, {360, 120}, "OK", palette.accent, 52), daily,
+  GameObject& text = makeLabel(world, card, "RewardPopupText", {0, -40, 0}, {760, 90}, "", 56, palette.onPanel);
+  bindTo(makeButton(world, card, "RewardPopupClose", {0, -200, 0}, {360, 120}, "OK", palette.primary(), 52), daily,
          "OnCloseRewardsClick");
   daily.panelReward = &popup;
   daily.txtReward = text.get<Label>();
@@ -167,13 +166,13 @@ void buildDailyPopup(World& world, GameObject& canvas, DailyRewardsInterface& da
 
 void buildTimedPopup(World& world, GameObject& canvas, TimedRewardsInterface& timed, HourlyBonus& bonus,
                      const ThemePalette& palette) {
-  GameObject& popup = makeDialog(world, canvas, "TimedPopup", {820, 620}, "Hourly Bonus");
+  GameObject& popup = makeDialog(world, canvas, "TimedPopup", {820, 620}, "Hourly Bonus", palette);
   GameObject& card = *popup.child(0);
   makeCoin(world, card, {0, 90, 0}, 110);
   GameObject& text =
-      makeLabel(world, card, "TimedPopupText", {0, -40, 0}, {760, 80}, HourlyBonus::kPopupDefault, 56, kit::kInk);
-  makeLabel(world, card, "TimedPopupLine", {0, -110, 0}, {760, 56}, "The next one is in an hour.", 40, kit::kInk);
-  bindTo(makeButton(world, card, "TimedPopupClose", {0, -220, 0}, {360, 120}, "OK", palette.accent, 52), timed,
+      makeLabel(world, card, "TimedPopupText", {0, -40, 0}, {760, 80}, HourlyBonus::kPopupDefault, 56, palette.onPanel);
+  makeLabel(world, card, "TimedPopupLine", {0, -110, 0}, {760, 56}, "The next one is in an hour.", 40, palette.onPanel);
+  bindTo(makeButton(world, card, "TimedPopupClose", {0, -220, 0}, {360, 120}, "OK", palette.primary(), 52), timed,
          "OnCloseRewardClick");
   timed.panelReward = &popup;
   bonus.popup = &popup;

@@ -35,7 +35,8 @@ GameObject& addSlot(World& world, GameObject& disc, int number, const ThemePalet
   GameObject& highlight = makeNode(world, &holder, "Highlight", {}, {wheel::kBubble, wheel::kBubble});
   Image& lit = highlight.add<Image>();
   lit.shape = Shape::Circle;
-  lit.color = palette.accent;
+  // A taken letter stays white on its highlight, so the highlight is the theme's dark accent.
+  lit.color = palette.accentDark;
   highlight.setActive(false);
 
   GameObject& slot = makeNode(world, &holder, "CTextBox" + std::to_string(number), {}, {150, 150});
@@ -76,7 +77,8 @@ void buildLetterWheel(World& world, GameObject& parent, LevelHandler& level, Mat
     level.TextBoxAlpha.emplace_back(slot.get<Label>());
     matching.textboxes.emplace_back(&slot);
   }
-  matching.rope = Material{"rope", palette.accent};
+  // The trail runs under the letters: the highlight's colour keeps them readable where it crosses.
+  matching.rope = Material{"rope", palette.accentDark};
 }
 
 }  // namespace ww

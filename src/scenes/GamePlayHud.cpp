@@ -26,10 +26,18 @@ GameObject& circle(World& world, GameObject& parent, const std::string& name, Ve
   return node;
 }
 
+// A see-through bubble: a faint fill and a lighter rim.
+void clearBubble(World& world, GameObject& parent, const std::string& name, Vec3 at, float diameter, Color fill) {
+  Image& image = *circle(world, parent, name, at, diameter, fill).get<Image>();
+  image.outlineWidth = 4;
+  image.outlineColor = kit::kWhite.withAlpha(fill.a * 1.5f);
+}
+
 // A round icon button with its caption underneath, so every control says what it does.
 GameObject& captionedButton(World& world, GameObject& parent, const std::string& name, Vec3 at, float diameter,
-                            const std::string& icon, Color fill, const std::string& caption) {
-  GameObject& button = makeIconButton(world, parent, name, at, diameter, icon, fill);
+                            const std::string& icon, ButtonLook look, const std::string& caption) {
+  GameObject& button = makeIconButton(world, parent, name, at, diameter, icon, look.fill);
+  button.get<Image>()->iconColor = look.text;
   button.get<Image>()->outlineWidth = 4;
   button.get<Image>()->outlineColor = kit::kWhite.withAlpha(0.8f);
   makeLabel(world, button, "Caption", {0, -(diameter / 2 + 34), 0}, {290, 56}, caption, kCaptionFont);
@@ -48,9 +56,9 @@ void buildThemeDecorations(World& world, GameObject& canvas, UIManager& ui) {
   for (size_t t = 0; t < palettes.size(); ++t) {
     GameObject& decor = makeNode(world, &canvas, "ThemeDecor" + std::to_string(t));
     const float shift = 90.0f * static_cast<float>(t);
-    circle(world, decor, "Bubble0", {-430 + shift, 560 - shift, 0}, 260, palettes[t].accent.withAlpha(0.10f));
-    circle(world, decor, "Bubble1", {420 - shift / 2, 160 + shift, 0}, 340, kit::kWhite.withAlpha(0.06f));
-    circle(world, decor, "Bubble2", {-380, -860 + shift / 3, 0}, 300, palettes[t].accentDark.withAlpha(0.14f));
+    clearBubble(world, decor, "Bubble0", {-430 + shift, 560 - shift, 0}, 260, palettes[t].bubble);
+    clearBubble(world, decor, "Bubble1", {420 - shift / 2, 160 + shift, 0}, 340, palettes[t].bubble);
+    clearBubble(world, decor, "Bubble2", {-380, -860 + shift / 3, 0}, 300, palettes[t].bubble);
     GameObject& star = circle(world, decor, "Sparkle", {440, -880, 0}, 90, kit::kWhite.withAlpha(0.25f));
     star.get<Image>()->icon = "star";
     star.add<AS_rotation>().Speed = {0, 0, 1.5f};
@@ -69,25 +77,27 @@ void buildThemeDecorations(World& world, GameObject& canvas, UIManager& ui) {
 }
 
 void buildTopBar(World& world, GameObject& canvas, UIManager& ui, LevelHandler& level, const ThemePalette& palette) {
-  GameObject& bar = makePanel(world, canvas, "TopBar", {0, 860, 0}, {1080, 200}, kit::kInk.withAlpha(0.18f), 0);
+  GameObject& bar = makePanel(world, canvas, "TopBar", {0, 860, 0}, {1080, 200}, kit::kInk.withAlpha(0.34f), 0);
   GameObject& pause = makeIconButton(world, bar, "PauseButton", {-460, 10, 0}, 110, "pause", palette.accentDark);
+  pause.get<Image>()->iconColor = palette.onAccentDark;
   pause.get<Button>()->bind(ui, "pausebtn");
   GameObject& shop = makeIconButton(world, bar, "ShopButton", {-335, 10, 0}, 110, "cart", palette.accentDark);
+  shop.get<Image>()->iconColor = palette.onAccentDark;
   shop.get<Button>()->bind(ui, "shopbutton");
 
-  GameObject& packName = makeLabel(world, bar, "PackName", {-20, 40, 0}, {380, 64}, "", 46);
+  GameObject& packName = makeLabel(world, bar, "PackName", {-20, 40, 0}, {380, 64}, "", 46, palette.text);
   packName.get<Label>()->align = TextAlign::Right;
   GameObject& packLevel = makeLabel(world, bar, "PackLevel", {215, 40, 0}, {80, 64}, "", 46, kit::kCoinGold);
   packLevel.get<Label>()->align = TextAlign::Left;
-  GameObject& levelCaption = makeLabel(world, bar, "LevelCaption", {-40, -30, 0}, {200, 56}, "LEVEL", kCaptionFont);
+  GameObject& levelCaption =
+      makeLabel(world, bar, "LevelCaption", {-40, -30, 0}, {200, 56}, "LEVEL", kCaptionFont, palette.text);
   levelCaption.get<Label>()->align = TextAlign::Right;
-  GameObject& levelNumber = makeLabel(world, bar, "LevelNumber", {135, -30, 0}, {130, 56}, "", 44);
+  GameObject& levelNumber = makeLabel(world, bar, "LevelNumber", {135, -30, 0}, {130, 56}, "", 44, palette.text);
   levelNumber.get<Label>()->align = TextAlign::Left;
 
-  GameObject& coins = makePanel(world, bar, "CoinsPanel", {395, 10, 0}, {250, 96}, kit::kInk.withAlpha(0.45f), 48);
+  GameObject& coins = makePanel(world, bar, "CoinsPanel", {395, 10, 0}, {250, 96}, kit::kInk.withAlpha(0.55f), 48);
   coins.get<Image>()->shape = Shape::Pill;
-  GameObject& coin = circle(world, coins, "CoinIcon", {-82, 0, 0}, 68, kit::kCoinGold);
-  coin.get<Image>()->icon = "coin";
+  makeCoinIcon(world, coins, "CoinIcon", {-82, 0, 0}, 68);
   GameObject& coinsText = makeLabel(world, coins, "CoinsText", {35, 0, 0}, {160, 80}, "", 52);
 
   ui.theme = packName.get<Label>();
@@ -106,7 +116,7 @@ void buildBoardEffects(World& world, GameObject& canvas, LevelHandler& level, co
   caption.get<Image>()->shape = Shape::Pill;
   caption.get<Image>()->outlineWidth = 6;
   caption.get<Image>()->outlineColor = kit::kWhite;
-  GameObject& captionText = makeLabel(world, caption, "CaptionText", {}, {520, 140}, "", 96);
+  GameObject& captionText = makeLabel(world, caption, "CaptionText", {}, {520, 140}, "", 96, palette.onAccent);
   caption.setActive(false);
   level.captiontexts = captionText.get<Label>();
 
@@ -119,23 +129,23 @@ void buildBoardEffects(World& world, GameObject& canvas, LevelHandler& level, co
 
 void buildSideControls(World& world, GameObject& canvas, UIManager& ui, LevelHandler& level,
                        const ThemePalette& palette) {
-  captionedButton(world, canvas, "ShuffleButton", {-395, -380, 0}, 140, "shuffle", palette.accentDark, "SHUFFLE")
+  captionedButton(world, canvas, "ShuffleButton", {-395, -380, 0}, 140, "shuffle", palette.secondary(), "SHUFFLE")
       .get<Button>()
       ->bind(level, "shuffle");
-  captionedButton(world, canvas, "HintButton", {395, -380, 0}, 140, "bulb", palette.accent, "HINT 30")
+  captionedButton(world, canvas, "HintButton", {395, -380, 0}, 140, "bulb", palette.primary(), "HINT 30")
       .get<Button>()
       ->bind(level, "Hint");
 
-  const Color off = kit::kInk.withAlpha(0.6f);
+  const ButtonLook off{kit::kInk.withAlpha(0.6f), kit::kWhite};
   GameObject& soundOn = captionedButton(world, canvas, "SoundOnButton", {-395, -650, 0}, 120, "sound-on",
-                                        palette.accentDark, "SOUND ON");
+                                        palette.secondary(), "SOUND ON");
   soundOn.get<Button>()->bind(ui, "soundON");
   GameObject& soundOff = captionedButton(world, canvas, "SoundOffButton", {-395, -650, 0}, 120, "sound-off", off,
                                          "SOUND OFF");
   soundOff.get<Button>()->bind(ui, "soundOFF");
   soundOff.setActive(false);
   GameObject& musicOn = captionedButton(world, canvas, "MusicOnButton", {395, -650, 0}, 120, "music-on",
-                                        palette.accentDark, "MUSIC ON");
+                                        palette.secondary(), "MUSIC ON");
   musicOn.get<Button>()->bind(ui, "MusicON");
   GameObject& musicOff = captionedButton(world, canvas, "MusicOffButton", {395, -650, 0}, 120, "music-off", off,
                                          "MUSIC OFF");
@@ -151,8 +161,8 @@ namespace {
 GameObject& cardOf(GameObject& dialog) { return *dialog.child(0); }
 
 void buildPauseDialog(World& world, GameObject& layer, UIManager& ui, const ThemePalette& palette) {
-  GameObject& dialog = makeDialog(world, layer, "PauseDialog", {760, 640}, "Paused", palette.panel);
-  makeButton(world, cardOf(dialog), "ResumeButton", {0, 30, 0}, {480, 130}, "RESUME", palette.accent)
+  GameObject& dialog = makeDialog(world, layer, "PauseDialog", {760, 640}, "Paused", palette);
+  makeButton(world, cardOf(dialog), "ResumeButton", {0, 30, 0}, {480, 130}, "RESUME", palette.primary())
       .get<Button>()
       ->bind(ui, "Resume");
   makeButton(world, cardOf(dialog), "MainMenuButton", {0, -150, 0}, {480, 130}, "MAIN MENU", kit::kInk)
@@ -163,13 +173,14 @@ void buildPauseDialog(World& world, GameObject& layer, UIManager& ui, const Them
 
 void buildCompleteDialog(World& world, GameObject& layer, UIManager& ui, LevelHandler& level,
                          const ThemePalette& palette) {
-  GameObject& dialog = makeDialog(world, layer, "CompleteDialog", {860, 1040}, "Level complete!", palette.panel);
+  GameObject& dialog = makeDialog(world, layer, "CompleteDialog", {860, 1040}, "Level complete!", palette);
   GameObject& card = cardOf(dialog);
-  makeLabel(world, card, "CompleteText", {0, 300, 0}, {760, 70}, "Well done!", 48, kit::kInk);
+  makeLabel(world, card, "CompleteText", {0, 300, 0}, {760, 70}, "Well done!", 48, palette.onPanel);
 
   // The gift: pressing it pays 20 to 39 coins and runs the completion once more.
   GameObject& gift = makeNode(world, &card, "Gift", {0, 110, 0}, {760, 200});
-  GameObject& giftButton = makeButton(world, gift, "CoinimgButton", {40, 0, 0}, {460, 140}, "FREE GIFT", kit::kCoinGold);
+  GameObject& giftButton = makeButton(world, gift, "CoinimgButton", {40, 0, 0}, {460, 140}, "FREE GIFT",
+                                      ButtonLook{kit::kCoinGold, kit::kInk});
   giftButton.get<Button>()->bind(ui, "GiveCoins");
   GameObject& coin = circle(world, giftButton, "Coinimg", {-290, 0, 0}, 120, kit::kCoinGold);
   coin.get<Image>()->icon = "gift";
@@ -178,7 +189,7 @@ void buildCompleteDialog(World& world, GameObject& layer, UIManager& ui, LevelHa
   coin.add<Animator>();
   level.Gift = &gift;
 
-  GameObject& next = makeButton(world, card, "NextButton", {0, -140, 0}, {480, 140}, "NEXT LEVEL", palette.accent);
+  GameObject& next = makeButton(world, card, "NextButton", {0, -140, 0}, {480, 140}, "NEXT LEVEL", palette.primary());
   next.get<Button>()->bind(ui, "NextBtn");
   next.setActive(false);
   ui.nextbtnani = &next;
@@ -189,10 +200,10 @@ void buildCompleteDialog(World& world, GameObject& layer, UIManager& ui, LevelHa
 }
 
 void buildRateDialog(World& world, GameObject& layer, UIManager& ui, const ThemePalette& palette) {
-  GameObject& dialog = makeDialog(world, layer, "RateUSDialog", {820, 640}, "Rate Wordwheel", palette.panel);
+  GameObject& dialog = makeDialog(world, layer, "RateUSDialog", {820, 640}, "Rate Wordwheel", palette);
   GameObject& card = cardOf(dialog);
-  makeLabel(world, card, "RateText", {0, 110, 0}, {740, 70}, "Enjoying it? Tell others!", 44, kit::kInk);
-  makeButton(world, card, "RateButton", {0, -40, 0}, {480, 130}, "RATE US", palette.accent)
+  makeLabel(world, card, "RateText", {0, 110, 0}, {740, 70}, "Enjoying it? Tell others!", 44, palette.onPanel);
+  makeButton(world, card, "RateButton", {0, -40, 0}, {480, 130}, "RATE US", palette.primary())
       .get<Button>()
       ->bind(ui, "rateusbtn");
   makeButton(world, card, "RateCloseButton", {0, -210, 0}, {480, 120}, "LATER", kit::kInk)
@@ -216,7 +227,7 @@ void buildDialogs(World& world, GameObject& canvas, UIManager& ui, LevelHandler&
   shop.setActive(false);
   ui.Shop = &shop;
 
-  GameObject& loading = makeDialog(world, layer, "Loading", {700, 300}, "Loading...", palette.panel);
+  GameObject& loading = makeDialog(world, layer, "Loading", {700, 300}, "Loading...", palette);
   ui.Loading = &loading;
 }
 

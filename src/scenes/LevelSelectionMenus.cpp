@@ -12,11 +12,12 @@
 #include "platform/World.h"
 #include "scenes/LevelSelectionPanels.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ThemedLook.h"
 
 namespace ww {
 
 namespace {
-constexpr Color kPlayFill = Color::rgb(255, 170, 51);
+using Role = ThemedLook::Role;
 constexpr Color kMenuFill = Color::rgb(20, 24, 40, 150);
 
 struct Bubble {
@@ -30,15 +31,17 @@ constexpr std::array<std::array<Bubble, 4>, 4> kBubbles{{
     {{{330, 700, 240}, {-420, 520, 220}, {420, -620, 180}, {-300, -840, 300}}},
 }};
 
-void addBubbles(World& world, GameObject& backdrop, size_t theme) {
+void addBubbles(World& world, GameObject& backdrop, size_t theme, const ThemePalette& palette) {
   const auto& pattern = kBubbles[theme % kBubbles.size()];
   for (size_t i = 0; i < pattern.size(); ++i) {
     const Bubble& b = pattern[i];
-    GameObject& bubble = makeNode(world, &backdrop, "Bubble" + std::to_string(i + 1), {b.x, b.y, 0},
-                                  {b.diameter, b.diameter});
+    GameObject& bubble =
+        makeNode(world, &backdrop, "Bubble" + std::to_string(i + 1), {b.x, b.y, 0}, {b.diameter, b.diameter});
     Image& image = bubble.add<Image>();
     image.shape = Shape::Circle;
-    image.color = kit::kWhite.withAlpha(i % 2 == 0 ? 0.12f : 0.08f);
+    image.color = palette.bubble;
+    image.outlineWidth = 4;
+    image.outlineColor = kit::kWhite.withAlpha(palette.bubble.a * 1.5f);
   }
 }
 
@@ -68,7 +71,7 @@ void buildThemeBackdrops(World& world, GameObject& parent, const char* holderNam
   const auto& palettes = themePalettes();
   for (size_t i = 0; i < palettes.size(); ++i) {
     GameObject& backdrop = makeBackground(world, holder, prefix + std::to_string(i + 1), palettes[i]);
-    addBubbles(world, backdrop, i);
+    addBubbles(world, backdrop, i, palettes[i]);
     backdrop.setActive(false);
     entries.emplace_back(backdrop);
   }
@@ -81,18 +84,18 @@ void buildMainMenu(World& world, GameObject& canvas, UIContoller& ui) {
 
   GameObject& coins = makePanel(world, menu, "CoinsPill", {300, 850, 0}, {360, 110}, kit::kWhite, 55);
   coins.get<Image>()->shape = Shape::Pill;
-  GameObject& coin = makePanel(world, coins, "Coin", {-120, 0, 0}, {80, 80}, kit::kCoinGold, 0);
-  coin.get<Image>()->shape = Shape::Circle;
-  makeLabel(world, coin, "Mark", {}, {80, 80}, "C", 48, kit::kWhite);
+  makeCoinIcon(world, coins, "Coin", {-120, 0, 0}, 80);
   GameObject& coinsText = makeLabel(world, coins, "CoinsText", {40, 0, 0}, {220, 100}, "0", 60, kit::kInk);
   ui.coinsText = coinsText.get<Label>();
 
   makeLabel(world, menu, "Title", {0, 620, 0}, {1000, 160}, "Wordwheel", 140, kit::kWhite);
-  makeLabel(world, menu, "Subtitle", {0, 490, 0}, {1000, 70}, "Find the words in the wheel", 48,
-            kit::kWhite.withAlpha(0.9f));
+  makeLabel(world, menu, "Subtitle", {0, 490, 0}, {1000, 70}, "Find the words in the wheel", 48, kit::kWhite);
   buildTitleWheel(world, menu);
 
-  GameObject& play = makeButton(world, menu, "play", {0, -190, 0}, {680, 180}, "Play", kPlayFill, 84);
+  GameObject& play =
+      makeButton(world, menu, "play", {0, -190, 0}, {680, 180}, "Play", storedThemePalette(world).primary(), 84);
+  // The theme buttons change the theme under the menu: Play follows.
+  menu.add<ThemedLook>().followButton(play, Role::Accent, Role::OnAccent);
   play.get<Button>()->bind(ui, "mainmenuButtonClick");
   makeInkButton(world, menu, "levelselection", {0, -400, 0}, {680, 140}, "Levels")
       .get<Button>()

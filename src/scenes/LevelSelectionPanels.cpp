@@ -21,8 +21,11 @@ namespace {
 constexpr Color kPanelBase = Color::rgb(24, 30, 52);
 constexpr Color kBackFill = Color::rgb(20, 24, 40, 150);
 constexpr Color kCircleFill = Color::rgb(38, 96, 160);
-constexpr std::array<Color, 4> kPackColors{Color::rgb(40, 140, 200), Color::rgb(70, 160, 90), Color::rgb(236, 140, 40),
-                                           Color::rgb(150, 90, 190)};
+// Deep enough that their white captions read at 4.5:1.
+constexpr std::array<Color, 4> kPackColors{Color::rgb(24, 100, 160), Color::rgb(34, 112, 60), Color::rgb(176, 86, 20),
+                                           Color::rgb(112, 60, 150)};
+// A locked button's caption sits on a light plate, so it reads on the locked tint as on white.
+constexpr Color kCaptionPlate = kit::kWhite;
 constexpr std::array<const char*, 4> kPackButtons{"fish", "raptile", "bird", "mammal"};
 constexpr std::array<const char*, 4> kGroupLists{"FishGroups", "ReptileGroups", "BirdGroups", "MammalGroups"};
 constexpr std::array<const char*, 4> kGroupBacks{"fishback", "raptileback", "birdsback", "mammalback"};
@@ -41,8 +44,8 @@ void addLockMark(World& world, GameObject& button, Vec3 at, float diameter) {
   const float d = diameter;
   GameObject& lock = makePanel(world, button, "Lock", at, {d, d}, kit::kInk, 0);
   lock.get<Image>()->shape = Shape::Circle;
-  GameObject& shackle = makePanel(world, lock, "Shackle", {0, d * 0.1f, 0}, {d * 0.34f, d * 0.42f},
-                                  kit::kWhite.withAlpha(0), d * 0.17f);
+  GameObject& shackle =
+      makePanel(world, lock, "Shackle", {0, d * 0.1f, 0}, {d * 0.34f, d * 0.42f}, kit::kWhite.withAlpha(0), d * 0.17f);
   shackle.get<Image>()->outlineWidth = d * 0.07f;
   shackle.get<Image>()->outlineColor = kit::kWhite;
   makePanel(world, lock, "Body", {0, -d * 0.13f, 0}, {d * 0.5f, d * 0.36f}, kit::kWhite, d * 0.06f);
@@ -53,6 +56,15 @@ void addRim(GameObject& button) {
   Image& image = *button.get<Image>();
   image.outlineWidth = 5;
   image.outlineColor = kit::kWhite.withAlpha(0.85f);
+}
+
+// A plate under a caption of `characters` characters at `fontSize`; on an open (white) button it
+// does not show.
+void addCaptionPlate(World& world, GameObject& button, Vec3 at, float fontSize, size_t characters, float maxWidth) {
+  const float width = std::min(maxWidth, fontSize * (0.68f * static_cast<float>(characters) + 0.9f));
+  makePanel(world, button, "CaptionPlate", at, {width, fontSize * 1.35f}, kCaptionPlate, fontSize * 0.675f)
+      .get<Image>()
+      ->shape = Shape::Pill;
 }
 
 void closeButton(GameObject& button) {
@@ -73,7 +85,7 @@ void buildPackPanel(World& world, GameObject& panel, UIContoller& ui) {
     button.add<Button>().bind(ui, "packsButtonClick");
     makeLabel(world, button, "Text", {0, 36, 0}, {size.x - 60, 80}, LevelPacks::packCaption(pack), 52, kit::kWhite);
     makeLabel(world, button, "Letters", {0, -50, 0}, {size.x - 60, 60},
-              std::to_string(LevelPacks::letterCount(pack)) + "-letter wheels", 44, kit::kWhite.withAlpha(0.9f));
+              std::to_string(LevelPacks::letterCount(pack)) + "-letter wheels", 44, kit::kWhite);
   }
   makeBackButton(world, packs, "levelselectionback", -760, ui);
 }
@@ -84,12 +96,14 @@ void buildGroupList(World& world, GameObject& panel, Pack pack, UIContoller& ui,
   GameObject& list = makeNode(world, &panel, kGroupLists[p]);
   ui.packsscrollPannels.emplace_back(list);
   makeLabel(world, list, "Title", {0, 760, 0}, {1000, 120}, LevelPacks::packCaption(pack), 60, kit::kWhite);
-  makeLabel(world, list, "Hint", {0, 650, 0}, {1000, 70}, "Pick a group of levels", 48, kit::kWhite.withAlpha(0.9f));
+  makeLabel(world, list, "Hint", {0, 650, 0}, {1000, 70}, "Pick a group of levels", 48, kit::kWhite);
   for (int j = 0; j < LevelPacks::groupCount(pack); ++j) {
     const Vec2 size{860, 170};  // wide enough for "Levels 231-250" beside the lock
-    GameObject& button = makeButton(world, list, std::to_string(j), {0, 430 - 215.0f * static_cast<float>(j), 0}, size,
-                                    LevelPacks::groupCaption(pack, j), kit::kWhite, 60);
-    button.findChild("Text")->get<Label>()->color = kit::kInk;
+    const std::string caption = LevelPacks::groupCaption(pack, j);
+    GameObject& button =
+        makeButton(world, list, std::to_string(j), {0, 430 - 215.0f * static_cast<float>(j), 0}, size, "", kit::kWhite);
+    addCaptionPlate(world, button, {}, 60, caption.size(), size.x - 220);
+    makeLabel(world, button, "Text", {}, size, caption, 60, kit::kInk);
     button.get<Button>()->bind(ui, kGroupOperations[p]);
     addLockMark(world, button, {size.x / 2 - 80, 0, 0}, 90);
     addRim(button);
@@ -108,7 +122,7 @@ struct LevelPanelLayout {
   int buttons;
   int columns;
   Vec2 buttonSize;
-  float top;          // centre of the first row
+  float top;  // centre of the first row
   float rowStep;
   float circle;       // circle diameter
   float captionFont;  // also the letters' size
@@ -127,8 +141,8 @@ void addCircleGroup(World& world, GameObject& image, int letters, const LevelPan
   const float width = static_cast<float>(letters) * layout.circle + static_cast<float>(letters - 1) * gap;
   for (int t = 0; t < letters; ++t) {
     const float x = -width / 2 + layout.circle / 2 + static_cast<float>(t) * (layout.circle + gap);
-    GameObject& circle = makeNode(world, &group, "Circle" + std::to_string(t + 1), {x, 0, 0},
-                                  {layout.circle, layout.circle});
+    GameObject& circle =
+        makeNode(world, &group, "Circle" + std::to_string(t + 1), {x, 0, 0}, {layout.circle, layout.circle});
     Image& disc = circle.add<Image>();
     disc.shape = Shape::Circle;
     disc.color = kCircleFill;
@@ -146,8 +160,9 @@ void buildLevelButton(World& world, GameObject& holder, int number, Vec3 at, con
   const float captionY = size.y / 2 - layout.captionFont * 0.85f;
   const float captionHeight = layout.captionFont * 1.3f;
   const float circlesY = (captionY - captionHeight / 2 - size.y / 2) / 2;  // centred below the caption
-  makeLabel(world, button, "Text", {0, captionY, 0}, {size.x - 40, captionHeight}, "", layout.captionFont,
-            kit::kInk);
+  // Captions read "Level N": at most 9 characters.
+  addCaptionPlate(world, button, {0, captionY, 0}, layout.captionFont, 9, size.x - 3 * layout.captionFont);
+  makeLabel(world, button, "Text", {0, captionY, 0}, {size.x - 40, captionHeight}, "", layout.captionFont, kit::kInk);
   GameObject& image = makeNode(world, &button, "Image", {0, circlesY, 0});
   for (int letters = 3; letters <= 6; ++letters) addCircleGroup(world, image, letters, layout);
   addLockMark(world, button, {size.x / 2 - layout.captionFont, captionY, 0}, layout.captionFont * 1.2f);

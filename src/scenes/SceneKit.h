@@ -15,16 +15,33 @@
 
 namespace ww {
 
+// A colour with the colour of what is written on it.
+struct ButtonLook {
+  Color fill;
+  Color text;
+};
+
+// A theme's colours. Every pair of a fill and the text on it reads at 4.5:1 or more (WCAG AA for
+// small text), and white text reads so on the whole background gradient, bubbles included; the
+// contrast test over every screen and theme keeps it so.
 struct ThemePalette {
   std::string name;
   Color backgroundTop;
   Color backgroundBottom;
-  Color accent;       // primary buttons, highlights
-  Color accentDark;   // pressed and secondary buttons
-  Color panel;        // dialog and card fill
-  Color text;         // text on the background
-  Color boxCover;     // covered answer box
-  Color boxFound;     // revealed answer box
+  Color accent;        // primary buttons (Play, Next Level, Resume, Claim), the available day
+  Color onAccent;      // text and icons on accent
+  Color accentDark;    // secondary buttons, the taken letters and the trail
+  Color onAccentDark;  // text and icons on accentDark
+  Color panel;         // dialog and card fill
+  Color onPanel;       // text on panel
+  Color text;          // text on the background
+  Color boxCover;      // covered answer box
+  Color boxFound;      // the tile of a revealed answer box
+  Color boxLetter;     // a revealed box's rim and letter (revealing gives the letter the rim's colour)
+  Color bubble;        // the soft bubbles over the background
+
+  ButtonLook primary() const { return {accent, onAccent}; }
+  ButtonLook secondary() const { return {accentDark, onAccentDark}; }
 };
 
 // The colour themes in theme order; theme buttons "1" upward and "thePrefs" index this list.
@@ -37,6 +54,7 @@ inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kInk{0.13f, 0.15f, 0.22f, 1};
 inline constexpr Color kDim{0.03f, 0.04f, 0.08f, 0.62f};
 inline constexpr Color kCoinGold{0.98f, 0.77f, 0.18f, 1};
+inline constexpr Color kCoinMark = Color::rgb(176, 120, 20);  // the coin's rim and star
 inline constexpr Color kLockedRed{0.86f, 0.25f, 0.25f, 1};
 }  // namespace kit
 
@@ -48,14 +66,25 @@ GameObject& makePanel(World& world, GameObject& parent, const std::string& name,
 // A rounded button with a caption (and an optional icon); bind it with get<Button>()->bind(...).
 GameObject& makeButton(World& world, GameObject& parent, const std::string& name, Vec3 at, Vec2 size,
                        const std::string& caption, Color fill, float fontSize = 52);
+// The same in a look: its fill and its caption's colour.
+GameObject& makeButton(World& world, GameObject& parent, const std::string& name, Vec3 at, Vec2 size,
+                       const std::string& caption, ButtonLook look, float fontSize = 52);
+// The game's one coin: a gold disc with its rim and star, the same in the menus, the game screen,
+// the shop and the rewards.
+GameObject& makeCoinIcon(World& world, GameObject& parent, const std::string& name, Vec3 at, float diameter);
 // A round icon button.
 GameObject& makeIconButton(World& world, GameObject& parent, const std::string& name, Vec3 at, float diameter,
                            const std::string& icon, Color fill);
 // A full-canvas dimmer that shields what is behind it, with a centred card and a title; hidden.
 // Returns the dimmer (the dialog object); the card is its child 0, the title the card's child 0.
 GameObject& makeDialog(World& world, GameObject& parent, const std::string& name, Vec2 cardSize,
-                       const std::string& title, Color card = Color{1, 1, 1, 1});
+                       const std::string& title, Color card = Color{1, 1, 1, 1}, Color titleColor = kit::kInk);
+// The same in the theme's card and text colours.
+GameObject& makeDialog(World& world, GameObject& parent, const std::string& name, Vec2 cardSize,
+                       const std::string& title, const ThemePalette& palette);
 // The full-canvas background gradient.
 GameObject& makeBackground(World& world, GameObject& parent, const std::string& name, const ThemePalette& palette);
+// The palette of the theme the store holds ("thePrefs").
+const ThemePalette& storedThemePalette(const World& world);
 
 }  // namespace ww
