@@ -10,7 +10,6 @@
 #include "platform/Messages.h"
 #include "platform/PrefStore.h"
 #include "platform/World.h"
-#include "scenes/SceneKit.h"
 #include "state/PrefKeys.h"
 #include "state/SavedState.h"
 
@@ -38,10 +37,10 @@ std::vector<Handle<Button>> buttonsUnder(const Handle<GameObject>& holder) {
   return out;
 }
 
-// Open buttons are white; locked ones red, with their lock mark shown.
+// Open buttons are white; locked ones red, with their lock mark shown (the colours tint the art).
 void setOpenLook(GameObject& button, bool open) {
   if (Button* b = button.get<Button>()) b->setEnabled(open);
-  if (Image* image = button.get<Image>()) image->color = open ? Color::white() : kit::kLockedRed;
+  if (Image* image = button.get<Image>()) image->color = open ? Color::white() : Color::red();
   if (GameObject* lock = button.findChild("Lock")) lock->setActive(!open);
 }
 }  // namespace

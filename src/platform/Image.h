@@ -13,6 +13,9 @@ enum class Shape { Rect, RoundedRect, Circle, Pill };
 class Image final : public Component {
  public:
   Color color = Color::white();
+  // The colour tints the control's white art instead of filling it as it is: white shows the art,
+  // and the drawer shows a strong tint such as red as a softer shade (see SceneDrawer).
+  bool tintsArt = false;
   Shape shape = Shape::Rect;
   float cornerRadius = 0;  // RoundedRect, in local units
   bool gradient = false;

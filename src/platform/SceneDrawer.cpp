@@ -76,6 +76,10 @@ float cornerRadiusPixels(const Image& image, const PixelRect& rect, float pixels
 void drawImage(const Image& image, const PixelRect& rect, const Placement& p, float pixelsPerLocal,
                Painter& painter) {
   Color top = image.color, bottom = image.gradient ? image.gradientBottom : image.color;
+  if (image.tintsArt) {
+    top = SceneDrawer::tintOverArt(top);
+    bottom = SceneDrawer::tintOverArt(bottom);
+  }
   if (p.pressed) {
     top = darker(top, SceneDrawer::kPressedDarken);
     bottom = darker(bottom, SceneDrawer::kPressedDarken);
@@ -338,6 +342,15 @@ const std::map<std::string, IconDrawer>& icons() {
 }
 
 }  // namespace
+
+Color SceneDrawer::tintOverArt(Color tint) {
+  constexpr float kStrength = 0.71f;          // how far the art moves towards the tint
+  constexpr float kDimBySaturation = 0.14f;  // how much a fully saturated tint darkens it
+  const float saturation = std::max({tint.r, tint.g, tint.b}) - std::min({tint.r, tint.g, tint.b});
+  const float dim = 1 - kDimBySaturation * saturation;
+  auto channel = [&](float c) { return (1 + kStrength * (c - 1)) * dim; };
+  return {channel(tint.r), channel(tint.g), channel(tint.b), tint.a};
+}
 
 bool SceneDrawer::knowsIcon(const std::string& name) { return icons().count(name) > 0; }
 

@@ -6,7 +6,8 @@
 //
 // How components are drawn:
 // - Image: its shape (Rect, RoundedRect with cornerRadius in local units, Circle, Pill) in its
-//   colour or vertical gradient, then its outline, then its icon (see drawIcon) in iconColor.
+//   colour or vertical gradient, then its outline, then its icon (see drawIcon) in iconColor. An
+//   image whose colour tints its art (Image::tintsArt) is filled with tintOverArt(colour).
 // - Label: its text in its object's rectangle, fontSize canvas units high; long text wraps to
 //   the rectangle's width (the painter's job).
 // - LineSegment: a thick line with round caps, at least kMinimumLineWidth canvas units wide
@@ -40,6 +41,11 @@ class SceneDrawer {
   // "settings", "next", "menu", "paw".
   // Returns false (drawing nothing) for an unknown name.
   static bool drawIcon(const std::string& name, const PixelRect& box, Color color, Painter& painter);
+
+  // How a tint looks over a control's white art: white leaves the art white; a saturated tint is
+  // softened towards the art and dimmed a little, so a locked level's red (1, 0, 0) shows as a warm
+  // #DB4040 that the caption and the lock mark stay readable on.
+  static Color tintOverArt(Color tint);
   static bool knowsIcon(const std::string& name);
 };
 

@@ -14,8 +14,8 @@
 #include "play/AnswerBox.h"
 #include "play/CameraShake.h"
 #include "play/CameraShake1.h"
+#include "play/GameScreen.h"
 #include "play/MatchingScript.h"
-#include "screen/UIManager.h"
 #include "state/SavedState.h"
 
 namespace ww {
@@ -87,10 +87,7 @@ const Operations& LevelHandler::operations() const {
   return table;
 }
 
-UIManager* LevelHandler::ui() const {
-  GameObject* canvas = world().find("Canvas");
-  return canvas ? canvas->get<UIManager>() : nullptr;
-}
+GameScreen* LevelHandler::ui() const { return GameScreen::on(world().find("Canvas")); }
 
 MatchingScript* LevelHandler::matching() const { return object().get<MatchingScript>(); }
 
@@ -336,7 +333,7 @@ void LevelHandler::looppurpose2() {
 
 void LevelHandler::feedback() {
   MatchingScript* input = matching();
-  UIManager* screen = ui();
+  GameScreen* screen = ui();
   if (soundcheck == 1) {
     if (input)
       if (Label* shown = input->Selectedtxt.get()) shown->setText("");
@@ -373,10 +370,9 @@ void LevelHandler::captiontext() {
 
 void LevelHandler::Hint() {
   const int coins = prefs().getInt("Coins");
-  UIManager* screen = ui();
+  GameScreen* screen = ui();
   if (coins < kHintCost) {
-    if (screen)
-      if (GameObject* shop = screen->Shop.get()) shop->setActive(true);
+    if (screen) screen->openShop();
     return;
   }
   if (screen) screen->hintsound();
@@ -418,7 +414,7 @@ void LevelHandler::gloweffect() {
 }
 
 void LevelHandler::shuffle() {
-  if (UIManager* screen = ui()) screen->shufflesounds();
+  if (GameScreen* screen = ui()) screen->shufflesounds();
   const int n = std::clamp(inputtextbox, 0, static_cast<int>(kMaxLetters));
   for (int i = 0; i < n; ++i) {
     const int j = std::clamp(random().range(i, n), i, n - 1);
@@ -440,13 +436,12 @@ void LevelHandler::givecoinsanimation() {
   }
   const int balance = saturatingAdd(prefs().getInt("Coins"), amount);
   prefs().setInt("Coins", balance);
-  if (UIManager* screen = ui())
-    if (Label* label = screen->Coins.get()) label->setText(std::to_string(prefs().getInt("Coins")));
+  if (GameScreen* screen = ui()) screen->showCoins(prefs().getInt("Coins"));
   giftcheck = false;
 }
 
 void LevelHandler::completDilog() {
-  if (UIManager* screen = ui()) screen->Completesound();
+  if (GameScreen* screen = ui()) screen->Completesound();
   if (GameObject* dialog = completeddiload.get()) dialog->setActive(true);
 }
 

@@ -94,7 +94,7 @@ class LevelHandler : public Behaviour {
   const Prefab* panelTemplate(size_t letters) const;
   const std::vector<Handle<GameObject>>& coversInPlay() const;
   bool sixRowsInPlay() const;
-  class UIManager* ui() const;
+  class GameScreen* ui() const;
   class MatchingScript* matching() const;
 };
 

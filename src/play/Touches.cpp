@@ -5,9 +5,9 @@
 #include "platform/Label.h"
 #include "platform/ProgramStatics.h"
 #include "platform/World.h"
+#include "play/GameScreen.h"
 #include "play/LevelHandler.h"
 #include "play/MatchingScript.h"
-#include "screen/UIManager.h"
 
 namespace ww {
 
@@ -39,10 +39,8 @@ const Operations& Touches::operations() const {
 
 // While the pause dialog is up, a new drag must not undo the pause; Resume sets the scale back.
 bool Touches::pauseDialogShown() const {
-  GameObject* canvas = world().find("Canvas");
-  UIManager* ui = canvas ? canvas->get<UIManager>() : nullptr;
-  GameObject* dialog = ui ? ui->PauseDialog.get() : nullptr;
-  return dialog && dialog->activeInHierarchy();
+  const GameScreen* screen = GameScreen::on(world().find("Canvas"));
+  return screen && screen->pauseDialogShown();
 }
 
 void Touches::onFirstFrame() {

@@ -5,9 +5,9 @@
 #include "platform/PrefStore.h"
 #include "platform/ProgramStatics.h"
 #include "platform/World.h"
+#include "play/GameScreen.h"
 #include "play/MatchingScript.h"
 #include "play/Touches.h"
-#include "screen/UIManager.h"
 
 namespace ww {
 
@@ -39,8 +39,7 @@ void word::onHover() {
   prefs().setFloat("textbgsdf", prefs().getFloat("textbgsdf") + kPlateStep);
   if (plate) plate->setLocalScale({prefs().getFloat("textbgsdf"), kPlateHeightScale, kPlateDepthScale});
 
-  if (GameObject* canvas = world().findWithTag("UIManger"))
-    if (auto* ui = canvas->get<UIManager>()) ui->ClickSound();
+  if (GameScreen* screen = GameScreen::on(world().findWithTag("UIManger"))) screen->ClickSound();
 
   GameObject* holder = object().parent();
   if (holder)

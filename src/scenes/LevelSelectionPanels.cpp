@@ -51,9 +51,11 @@ void addLockMark(World& world, GameObject& button, Vec3 at, float diameter) {
   makePanel(world, lock, "Body", {0, -d * 0.13f, 0}, {d * 0.5f, d * 0.36f}, kit::kWhite, d * 0.06f);
 }
 
-// A light rim keeps a red locked button apart from a warm backdrop.
-void addRim(GameObject& button) {
+// A button that opens with progress: its colour is a tint over its art, white when open and red
+// when locked; a light rim keeps a locked one apart from a warm backdrop.
+void makeLockable(GameObject& button) {
   Image& image = *button.get<Image>();
+  image.tintsArt = true;
   image.outlineWidth = 5;
   image.outlineColor = kit::kWhite.withAlpha(0.85f);
 }
@@ -69,7 +71,7 @@ void addCaptionPlate(World& world, GameObject& button, Vec3 at, float fontSize, 
 
 void closeButton(GameObject& button) {
   button.get<Button>()->setEnabled(false);
-  button.get<Image>()->color = kit::kLockedRed;
+  button.get<Image>()->color = Color::red();
 }
 
 void buildPackPanel(World& world, GameObject& panel, UIContoller& ui) {
@@ -106,7 +108,7 @@ void buildGroupList(World& world, GameObject& panel, Pack pack, UIContoller& ui,
     makeLabel(world, button, "Text", {}, size, caption, 60, kit::kInk);
     button.get<Button>()->bind(ui, kGroupOperations[p]);
     addLockMark(world, button, {size.x / 2 - 80, 0, 0}, 90);
-    addRim(button);
+    makeLockable(button);
     closeButton(button);
     groupButtons.emplace_back(button);
   }
@@ -154,9 +156,9 @@ void addCircleGroup(World& world, GameObject& image, int letters, const LevelPan
 void buildLevelButton(World& world, GameObject& holder, int number, Vec3 at, const LevelPanelLayout& layout,
                       UIContoller& ui) {
   const Vec2 size = layout.buttonSize;
-  GameObject& button = makePanel(world, holder, std::to_string(number), at, size, kit::kLockedRed, 36);
+  GameObject& button = makePanel(world, holder, std::to_string(number), at, size, Color::red(), 36);
   button.add<Button>().bind(ui, "levelButtonPanelClick");
-  addRim(button);
+  makeLockable(button);
   const float captionY = size.y / 2 - layout.captionFont * 0.85f;
   const float captionHeight = layout.captionFont * 1.3f;
   const float circlesY = (captionY - captionHeight / 2 - size.y / 2) / 2;  // centred below the caption

@@ -55,7 +55,6 @@ inline constexpr Color kInk{0.13f, 0.15f, 0.22f, 1};
 inline constexpr Color kDim{0.03f, 0.04f, 0.08f, 0.62f};
 inline constexpr Color kCoinGold{0.98f, 0.77f, 0.18f, 1};
 inline constexpr Color kCoinMark = Color::rgb(176, 120, 20);  // the coin's rim and star
-inline constexpr Color kLockedRed{0.86f, 0.25f, 0.25f, 1};
 }  // namespace kit
 
 GameObject& makeNode(World& world, GameObject* parent, const std::string& name, Vec3 at = {}, Vec2 size = {});

@@ -126,6 +126,17 @@ void UIManager::onDestroy() { world().setTimeScale(1); }
 
 // ---- buttons ---------------------------------------------------------------------------------
 
+void UIManager::openShop() { show(Shop, true); }
+
+bool UIManager::pauseDialogShown() const {
+  const GameObject* dialog = PauseDialog.get();
+  return dialog && dialog->activeInHierarchy();
+}
+
+void UIManager::showCoins(int coins) {
+  if (Label* label = Coins.get()) label->setText(std::to_string(coins));
+}
+
 void UIManager::shopbutton() {
   ButtonClickSound();
   show(Shop, true);

@@ -11,10 +11,11 @@
 #include "platform/Handle.h"
 #include "platform/Label.h"
 #include "platform/SoundPlayer.h"
+#include "play/GameScreen.h"
 
 namespace ww {
 
-class UIManager : public Behaviour {
+class UIManager : public Behaviour, public GameScreen {
  public:
   static constexpr double kNextButtonDelay = 0.5;
   static constexpr double kAdvertDelay = 0.5;
@@ -48,16 +49,16 @@ class UIManager : public Behaviour {
   void onDestroy() override;
 
   // Effect sounds, each only while "sound" reads 0.
-  void ClickSound();
+  void ClickSound() override;
   void clickbtnsound();
   void ButtonClickSound();
-  void Errorsound();
-  void ClearSound();
-  void shufflesounds();
-  void hintsound();
+  void Errorsound() override;
+  void ClearSound() override;
+  void shufflesounds() override;
+  void hintsound() override;
   void alreadysou();
 
-  void Completesound();
+  void Completesound() override;
   void shopbutton();
   void shopback();
   void pausebtn();
@@ -72,6 +73,11 @@ class UIManager : public Behaviour {
   void rateusbtnClose();
   void GiveCoins();
   const Operations& operations() const override;
+
+  // What level play asks of the screen (GameScreen).
+  void openShop() override;
+  bool pauseDialogShown() const override;
+  void showCoins(int coins) override;
 
  private:
   void themeno();

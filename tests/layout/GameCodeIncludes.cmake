@@ -1,16 +1,40 @@
-# Game code stands on src/platform alone: it never includes SDL or SQLite, so it runs headless.
-file(GLOB_RECURSE game_files
-  ${SOURCE_DIR}/src/platform/* ${SOURCE_DIR}/src/levels/* ${SOURCE_DIR}/src/state/*
-  ${SOURCE_DIR}/src/play/* ${SOURCE_DIR}/src/screen/* ${SOURCE_DIR}/src/menus/*
-  ${SOURCE_DIR}/src/rewards/* ${SOURCE_DIR}/src/scenes/*)
+# The folders of the game stand in an order, each on the ones before it:
+#   platform, levels, state, play, screen, menus, rewards, scenes, then app on top.
+# Game code (platform .. scenes) includes only its own folder and the folders before it, and never
+# SDL, SQLite, backends/ or app/, so it runs headless. backends/ stands on platform/ alone.
+#
+#   cmake -DSOURCE_DIR=<a checkout> -P tests/layout/GameCodeIncludes.cmake
+set(order platform levels state play screen menus rewards scenes)
 set(offenders "")
-foreach(file ${game_files})
-  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|sqlite3|backends/|app/)")
-  if(includes)
-    list(APPEND offenders "${file}: ${includes}")
+foreach(folder ${order} backends)
+  if(folder STREQUAL "backends")
+    set(allowed platform backends)
+  else()
+    list(FIND order ${folder} rank)
+    math(EXPR last "${rank} + 1")
+    list(SUBLIST order 0 ${last} allowed)
   endif()
+  string(JOIN ", " allowedText ${allowed})
+  file(GLOB_RECURSE files ${SOURCE_DIR}/src/${folder}/*.h ${SOURCE_DIR}/src/${folder}/*.cpp)
+  foreach(file ${files})
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line ${includes})
+      if(line MATCHES "[<\"](SDL|sqlite3)" AND NOT folder STREQUAL "backends")
+        list(APPEND offenders "${file}: ${line} (game code never includes SDL or SQLite)")
+      elseif(line MATCHES "\"([a-z]+)/[^\"]*\"")
+        set(target ${CMAKE_MATCH_1})
+        list(FIND allowed ${target} found)
+        if(found EQUAL -1)
+          list(APPEND offenders "${file}: ${line} (${folder}/ may include only ${allowedText})")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
 endforeach()
 if(offenders)
-  string(REPLACE ";" "\n" report "${offenders}")
-  message(FATAL_ERROR "game code includes a backend:\n${report}")
+  foreach(offender ${offenders})
+    message(NOTICE "${offender}")
+  endforeach()
+  list(LENGTH offenders count)
+  message(FATAL_ERROR "${count} includes against the folder order")
 endif()

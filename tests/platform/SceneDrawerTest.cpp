@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -62,6 +64,36 @@ TEST_F(SceneDrawerTest, EachShapeBecomesItsPainterCall) {
     EXPECT_FLOAT_EQ(painter.calls[0].radius, c.radius) << c.name;
     EXPECT_FLOAT_EQ(painter.calls[0].rect.w, c.size.x / 2) << c.name;
     EXPECT_FLOAT_EQ(painter.calls[0].rect.x, 270 - c.size.x / 4) << c.name;
+  }
+}
+
+// The image keeps the colour it was given; only the drawing of a tint over art differs.
+TEST_F(SceneDrawerTest, ATintOverArtKeepsWhiteAndShowsRedAsAWarmShade) {
+  struct Case {
+    const char* name;
+    Color tint;
+    int r, g, b;  // what is painted, 0-255
+  };
+  const Case cases[] = {
+      {"white", Color::white(), 255, 255, 255},
+      {"red", Color::red(), 0xDB, 0x40, 0x40},
+      {"grey", Color{0.5f, 0.5f, 0.5f, 1}, 164, 164, 164},
+  };
+  for (const Case& c : cases) {
+    TestWorld fresh;
+    GameObject& o = fresh.world().create(c.name);
+    o.setSize({100, 100});
+    Image& image = o.add<Image>();
+    image.color = c.tint;
+    image.tintsArt = true;
+    RecordingPainter painter;
+    SceneDrawer::draw(fresh.world(), painter, fresh.world().viewport());
+    ASSERT_EQ(painter.calls.size(), 1u) << c.name;
+    const Color painted = painter.calls[0].color;
+    EXPECT_EQ(std::lround(painted.r * 255), c.r) << c.name;
+    EXPECT_EQ(std::lround(painted.g * 255), c.g) << c.name;
+    EXPECT_EQ(std::lround(painted.b * 255), c.b) << c.name;
+    EXPECT_EQ(image.color, c.tint) << c.name << ": the stored colour is left as it was";
   }
 }
 

@@ -6,7 +6,6 @@
 #include "levels/LevelCatalogue.h"
 #include "platform/Label.h"
 #include "scenes/LevelSelectionFixture.h"
-#include "scenes/SceneKit.h"
 
 namespace ww::test {
 namespace {
@@ -55,7 +54,7 @@ TEST_F(LevelSelectionLevels, EveryGroupButtonStartsClosedAndTheFirstFrameOpensTh
         const std::string path = std::string(lists[p]) + "/" + std::to_string(j);
         const bool open = j < c.open[p];
         EXPECT_EQ(enabled(path), open) << "unlock " << c.unlocked << " " << path;
-        EXPECT_EQ(color(path), open ? Color::white() : kit::kLockedRed) << "unlock " << c.unlocked << " " << path;
+        EXPECT_EQ(color(path), open ? Color::white() : Color::red()) << "unlock " << c.unlocked << " " << path;
         EXPECT_EQ(game.object(path + "/Lock").activeSelf(), !open) << "unlock " << c.unlocked << " " << path;
       }
     }
@@ -91,7 +90,7 @@ TEST_F(LevelSelectionLevels, OnAFreshStoreOnlyTheFirstFishLevelIsOpenAndEachButt
     const std::string path = "LevelButtons5/" + std::to_string(n);
     const bool open = n == 1;
     EXPECT_EQ(enabled(path), open) << path;
-    EXPECT_EQ(color(path), open ? Color::white() : kit::kLockedRed) << path;
+    EXPECT_EQ(color(path), open ? Color::white() : Color::red()) << path;
     EXPECT_EQ(game.object(path + "/Lock").activeSelf(), !open) << path;
     EXPECT_EQ(circleWord(game.object(path)), words[static_cast<size_t>(n - 1)]) << path;
     EXPECT_EQ(shownCircleGroups(game.object(path)), std::vector<std::string>{"Image3"}) << path;
@@ -118,7 +117,7 @@ TEST_F(LevelSelectionLevels, TheFirstReptileGroupShowsFourCirclesPerButton) {
   EXPECT_TRUE(enabled("LevelButtons10/1"));
   for (int n = 2; n <= 10; ++n) {
     EXPECT_FALSE(enabled("LevelButtons10/" + std::to_string(n))) << n;
-    EXPECT_EQ(color("LevelButtons10/" + std::to_string(n)), kit::kLockedRed) << n;
+    EXPECT_EQ(color("LevelButtons10/" + std::to_string(n)), Color::red()) << n;
   }
 }
 
