@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/ClockArgument.h"
+#include "platform/Printable.h"
 
 namespace ww {
 
@@ -123,21 +124,6 @@ bool checkCombination(const ProgramOptions& options, std::string& error) {
   return true;
 }
 
-// The reason quotes arguments as given; control characters in them are shown escaped (\n, \x1B)
-// so the reason stays one line.
-std::string printable(const std::string& text) {
-  static const char* const kHex = "0123456789ABCDEF";
-  std::string shown;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '\n') shown += "\\n";
-    else if (c == '\t') shown += "\\t";
-    else if (byte < 0x20 || byte == 0x7f) shown += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 0xf];
-    else shown += c;
-  }
-  return shown;
-}
-
 std::optional<ProgramOptions> parseArguments(const std::vector<std::string>& args, std::string& error) {
   ProgramOptions options;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -176,6 +162,7 @@ std::optional<ProgramOptions> parseArguments(const std::vector<std::string>& arg
 
 std::optional<ProgramOptions> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
   std::optional<ProgramOptions> options = parseArguments(args, error);
+  // The reason quotes arguments as given; printable() keeps it one line.
   if (!options) error = printable(error);
   return options;
 }

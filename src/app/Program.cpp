@@ -77,7 +77,7 @@ bool Program::start(std::string& error) {
   auto lock = std::make_unique<DataDirLock>();
   if (!lock->acquire(dataDir_, error)) return false;
   lock_ = std::move(lock);
-  store_ = std::make_unique<SqliteStore>(dataDir_, log_);
+  store_ = std::make_unique<SqliteStore>(dataDir_, log_, storeOptions_);
   // A fresh program's statics are at their start values; a restarted one's are put back.
   ProgramStatics::resetAll();
   random_.reseed(seedFor(options_, mode_));

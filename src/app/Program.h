@@ -65,6 +65,9 @@ class Program {
   // clock would, even when the world clamps a long frame).
   void runFrame(double seconds);
 
+  // How the store opens prefs.sqlite (its journal mode, ...); takes effect at the next start.
+  void setStoreOptions(const SqliteStore::Options& options) { storeOptions_ = options; }
+
   // Runs each time a world is built (start and restart), before its first scene: where a front end
   // adds its overlays.
   void onWorldBuilt(std::function<void(World&)> hook) { worldBuilt_ = std::move(hook); }
@@ -98,6 +101,7 @@ class Program {
   std::string dataDir_;
   bool dataDirIsTemporary_ = false;
   std::unique_ptr<DataDirLock> lock_;
+  SqliteStore::Options storeOptions_;
   std::unique_ptr<SqliteStore> store_;
   std::unique_ptr<Context> context_;
   std::unique_ptr<World> world_;

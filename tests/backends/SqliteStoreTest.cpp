@@ -1,5 +1,3 @@
-#include "backends/SqliteStore.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -12,7 +10,9 @@
 #include <fstream>
 #include <limits>
 
+#include "backends/FailingVfs.h"
 #include "backends/ScratchDir.h"
+#include "backends/SqliteStore.h"
 
 namespace ww {
 namespace {
@@ -31,14 +31,21 @@ class SqliteStoreTest : public ::testing::Test {
     return count;
   }
 
-  std::vector<fs::path> asideFiles() const {
+  std::vector<fs::path> asideFiles() const { return asideFilesIn(dir_.path()); }
+
+  static std::vector<fs::path> asideFilesIn(const std::string& dir) {
     std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(dir_.path()))
+    for (const auto& entry : fs::directory_iterator(dir))
       if (entry.path().filename().string().rfind("prefs.sqlite.corrupt-", 0) == 0 &&
           entry.path().filename().string().find("-wal") == std::string::npos &&
           entry.path().filename().string().find("-shm") == std::string::npos)
         found.push_back(entry.path());
     return found;
+  }
+
+  static std::string readBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
   }
 
   // Runs SQL straight on the file, as a hand edit would.
@@ -181,6 +188,13 @@ void writeOtherSchema(const std::string& path) {
   sqlite3_close(db);
 }
 
+void writeOtherTables(const std::string& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  sqlite3_exec(db, "CREATE TABLE scores(name, points); INSERT INTO scores VALUES('me', 5)", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
 void writeBadHeader(const std::string& path) {
   writeOtherSchema(path);
   // Page size field set to an impossible value.
@@ -189,12 +203,10 @@ void writeBadHeader(const std::string& path) {
   file.write("\x00\x03", 2);
 }
 
-TEST_F(SqliteStoreTest, AnUnsoundFileIsMovedAsideWithOneErrorAndTheGameStartsFresh) {
+TEST_F(SqliteStoreTest, ADamagedFileIsMovedAsideWithOneErrorAndTheGameStartsFresh) {
   const UnsoundFileCase cases[] = {
       {"garbage", writeGarbage},
       {"truncated", writeHalfADatabase},
-      {"a directory", makeDirectory},
-      {"another layout", writeOtherSchema},
       {"bad header", writeBadHeader},
   };
   for (const auto& c : cases) {
@@ -203,21 +215,53 @@ TEST_F(SqliteStoreTest, AnUnsoundFileIsMovedAsideWithOneErrorAndTheGameStartsFre
     Log log(false);
     const std::string path = dir.file(SqliteStore::kFileName);
     c.make(path);
+    const std::string before = readBytes(path);
     {
       SqliteStore store(dir.path(), log);
       ASSERT_EQ(log.lines().size(), 1u);
       EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
-      EXPECT_NE(log.lines()[0].text.find("not a sound preferences database"), std::string::npos)
+      EXPECT_NE(log.lines()[0].text.find(path + " is damaged"), std::string::npos) << log.lines()[0].text;
+      EXPECT_NE(log.lines()[0].text.find("moved it to " + store.movedAsideTo() + " as it was"), std::string::npos)
           << log.lines()[0].text;
-      EXPECT_NE(log.lines()[0].text.find(store.movedAsideTo()), std::string::npos) << log.lines()[0].text;
       EXPECT_TRUE(store.isPersistent());
       EXPECT_TRUE(store.entries().empty());
-      EXPECT_TRUE(fs::exists(store.movedAsideTo()));
+      EXPECT_EQ(readBytes(store.movedAsideTo()), before);
       store.setInt("Coins", 7);
     }
     SqliteStore reopened(dir.path(), log);
     EXPECT_EQ(reopened.getInt("Coins"), 7);
     EXPECT_EQ(log.lines().size(), 1u);
+  }
+}
+
+// Not damage: nothing is moved or written, the game plays on memory and says so every start.
+TEST_F(SqliteStoreTest, AFileThatIsNotAWordwheelSaveIsLeftAsItIsWithOneError) {
+  const UnsoundFileCase cases[] = {
+      {"a directory", makeDirectory},
+      {"another layout", writeOtherSchema},
+      {"another program's tables", writeOtherTables},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    Log log(false);
+    const std::string path = dir.file(SqliteStore::kFileName);
+    c.make(path);
+    const std::string before = fs::is_regular_file(path) ? readBytes(path) : "";
+    for (int start = 1; start <= 2; ++start) {
+      SqliteStore store(dir.path(), log);
+      ASSERT_EQ(log.lines().size(), static_cast<size_t>(start));
+      EXPECT_NE(log.lines().back().text.find("it is left as it is"), std::string::npos) << log.lines().back().text;
+      EXPECT_FALSE(store.isPersistent());
+      EXPECT_EQ(store.movedAsideTo(), "");
+      store.setInt("Coins", 7);
+      store.commit();
+      EXPECT_EQ(store.getInt("Coins"), 7);
+    }
+    EXPECT_EQ(fs::is_regular_file(path) ? readBytes(path) : "", before);
+    EXPECT_TRUE(asideFilesIn(dir.path()).empty());
+    EXPECT_FALSE(fs::exists(path + "-wal"));
+    EXPECT_FALSE(fs::exists(path + "-shm"));
   }
 }
 
@@ -237,7 +281,7 @@ TEST_F(SqliteStoreTest, AMissingDirectoryGivesAStoreInMemoryWithOneError) {
   SqliteStore store(dir_.file("no/such/dir"), log_);
   EXPECT_FALSE(store.isPersistent());
   EXPECT_EQ(errorLines(), 1);
-  EXPECT_TRUE(log_.contains("in memory only"));
+  EXPECT_TRUE(log_.contains("saved as soon as"));
   store.setInt("Coins", 3);
   store.commit();
   EXPECT_EQ(store.getInt("Coins"), 3);
@@ -309,6 +353,176 @@ TEST_F(SqliteStoreTest, HandEditedValuesOfTheWrongSqlTypeReadConservatively) {
   EXPECT_FALSE(store.hasKey("UnknownType"));
   EXPECT_FALSE(store.hasKey("TypeAsText"));
   EXPECT_EQ(errorLines(), 0);
+}
+
+TEST_F(SqliteStoreTest, ARollbackJournalCanBeChosenInsteadOfTheWriteAheadLog) {
+  SqliteStore::Options options;
+  options.journalMode = JournalMode::Delete;
+  {
+    SqliteStore store(dir_.path(), log_, options);
+    ASSERT_TRUE(store.isPersistent());
+    store.setInt("Coins", 61);
+    store.commit();
+    EXPECT_FALSE(fs::exists(dbPath() + "-wal"));
+    EXPECT_FALSE(fs::exists(dbPath() + "-journal"));
+    EXPECT_EQ(SqliteStore(dir_.path(), log_, options).getInt("Coins"), 61);
+  }
+  // A file in either mode opens in the other.
+  EXPECT_EQ(SqliteStore(dir_.path(), log_).getInt("Coins"), 61);
+  EXPECT_EQ(SqliteStore(dir_.path(), log_, options).getInt("Coins"), 61);
+  EXPECT_EQ(errorLines(), 0);
+}
+
+// A rollback journal left by a run killed mid-commit is played back, not taken for damage.
+TEST_F(SqliteStoreTest, AnUnfinishedCommitOfTheRollbackJournalIsUndoneAtTheNextStart) {
+  SqliteStore::Options options;
+  options.journalMode = JournalMode::Delete;
+  { SqliteStore(dir_.path(), log_, options).setInt("Coins", 61); }
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    sqlite3* db = nullptr;
+    sqlite3_open(dbPath().c_str(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA cache_size=1; BEGIN; WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n "
+                 "WHERE x < 2000) INSERT INTO prefs SELECT 'k' || x, 2, hex(randomblob(300)) FROM n;",
+                 nullptr, nullptr, nullptr);
+    ::_exit(0);  // no commit, no rollback: the journal stays
+  }
+  ASSERT_EQ(waitpid(child, nullptr, 0), child);
+  ASSERT_TRUE(fs::exists(dbPath() + "-journal"));
+  SqliteStore store(dir_.path(), log_, options);
+  EXPECT_TRUE(store.isPersistent());
+  EXPECT_EQ(store.getInt("Coins"), 61);
+  EXPECT_FALSE(store.hasKey("k1"));
+  EXPECT_EQ(errorLines(), 0);
+}
+
+TEST_F(SqliteStoreTest, AValueTooLongToSaveIsRefusedWithOneLineAndTheKeyKeepsItsOldValue) {
+  SqliteStore::Options options;
+  options.lengthLimit = 1000;
+  {
+    SqliteStore store(dir_.path(), log_, options);
+    store.setString("Name", "short");
+    store.setString("Name", std::string(2000, 'x'));
+    EXPECT_EQ(store.getString("Name"), "short");
+    EXPECT_EQ(errorLines(), 1);
+    EXPECT_TRUE(log_.contains("cannot save \"Name\""));
+    EXPECT_TRUE(log_.contains("it keeps its old value"));
+    store.setString(std::string(5000, 'k'), "a key too long");
+    store.setInt(std::string(5000, 'k'), 1);
+    EXPECT_FALSE(store.hasKey(std::string(5000, 'k')));
+    store.deleteKey(std::string(5000, 'k'));
+    store.setString("Fits", std::string(800, 'y'));
+    store.commit();
+    EXPECT_EQ(errorLines(), 3);
+    EXPECT_FALSE(store.hasUnsavedChanges());
+  }
+  SqliteStore reopened(dir_.path(), log_);
+  EXPECT_EQ(reopened.getString("Name"), "short");
+  EXPECT_EQ(reopened.getString("Fits"), std::string(800, 'y'));
+  EXPECT_EQ(reopened.entries().size(), 2u);
+}
+
+class SqliteStoreOnAFailingDisk : public SqliteStoreTest {
+ protected:
+  void SetUp() override {
+    SqliteStoreTest::SetUp();
+    test::FailingVfs::install();
+    options_.vfs = test::FailingVfs::kName;
+    options_.retryInterval = 5;
+  }
+  void TearDown() override { test::FailingVfs::failWith(SQLITE_OK); }
+
+  int infoLines() const {
+    int count = 0;
+    for (const LogLine& line : log_.lines()) count += line.level == LogLevel::Info;
+    return count;
+  }
+
+  SqliteStore::Options options_;
+};
+
+TEST_F(SqliteStoreOnAFailingDisk, AFullDiskMidPlayLosesNothingSaysSoOnceAndSaysWhenSavingWorksAgain) {
+  for (const int failure : {SQLITE_FULL, SQLITE_IOERR_WRITE}) {
+    SCOPED_TRACE(failure);
+    ScratchDir dir;
+    Log log(false);
+    {
+      SqliteStore store(dir.path(), log, options_);
+      store.setInt("Coins", 60);
+      store.commit();
+      test::FailingVfs::failWith(failure);
+      store.setInt("Coins", 90);
+      store.setInt("unlock", 3);
+      for (int frame = 0; frame < 20; ++frame) store.commit();
+      EXPECT_GT(test::FailingVfs::failedWrites(), 1) << "the save is tried again";
+      EXPECT_TRUE(store.hasUnsavedChanges());
+      EXPECT_FALSE(store.isPersistent());
+      EXPECT_EQ(store.getInt("Coins"), 90);
+      ASSERT_EQ(log.lines().size(), 1u);
+      EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+      const std::string expected = failure == SQLITE_FULL ? "the disk is full" : "the disk reported an error";
+      EXPECT_NE(
+          log.lines()[0].text.find("cannot save progress to " + dir.file(SqliteStore::kFileName) + ": " + expected),
+          std::string::npos)
+          << log.lines()[0].text;
+      {
+        // What was committed before the disk filled up is in the file.
+        Log other(false);
+        EXPECT_EQ(SqliteStore(dir.path(), other).getInt("Coins"), 60);
+      }
+      test::FailingVfs::failWith(SQLITE_OK);
+      store.setInt("level", 2);
+      for (int frame = 0; frame < 5; ++frame) store.commit();
+      EXPECT_FALSE(store.hasUnsavedChanges());
+      EXPECT_TRUE(store.isPersistent());
+      ASSERT_EQ(log.lines().size(), 2u);
+      EXPECT_EQ(log.lines()[1].level, LogLevel::Info);
+      EXPECT_EQ(log.lines()[1].text, "saving works again: progress is saved to " + dir.file(SqliteStore::kFileName));
+    }
+    SqliteStore reopened(dir.path(), log);
+    EXPECT_EQ(reopened.getInt("Coins"), 90);
+    EXPECT_EQ(reopened.getInt("unlock"), 3);
+    EXPECT_EQ(reopened.getInt("level"), 2);
+  }
+}
+
+TEST_F(SqliteStoreOnAFailingDisk, ChangesThatCannotBeSavedByTheEndAreTriedAtExitAndSaidToBeLost) {
+  auto store = std::make_unique<SqliteStore>(dir_.path(), log_, options_);
+  store->setInt("Coins", 60);
+  store->commit();
+  test::FailingVfs::failWith(SQLITE_FULL);
+  store->setInt("Coins", 90);
+  store->commit();
+  const int before = test::FailingVfs::failedWrites();
+  store->setInt("unlock", 3);
+  // Closing tries once more at once, whatever the wait between tries.
+  store.reset();
+  EXPECT_GT(test::FailingVfs::failedWrites(), before);
+  test::FailingVfs::failWith(SQLITE_OK);
+  EXPECT_EQ(errorLines(), 2);
+  EXPECT_TRUE(log_.contains("the last progress could not be saved to " + dbPath() + ": the disk is full"));
+  EXPECT_TRUE(log_.contains("what was saved before is kept"));
+  EXPECT_EQ(SqliteStore(dir_.path(), log_).getInt("Coins"), 60);
+}
+
+TEST_F(SqliteStoreOnAFailingDisk, AFreshSaveOnAFullDiskIsMadeOnceSpaceIsFreed) {
+  test::FailingVfs::failWith(SQLITE_FULL);
+  {
+    SqliteStore store(dir_.path(), log_, options_);
+    EXPECT_FALSE(store.isPersistent());
+    store.setInt("Coins", 60);
+    for (int frame = 0; frame < 10; ++frame) store.commit();
+    EXPECT_EQ(errorLines(), 1);
+    EXPECT_TRUE(log_.contains("the disk is full"));
+    test::FailingVfs::failWith(SQLITE_OK);
+    for (int frame = 0; frame < 5; ++frame) store.commit();
+    EXPECT_TRUE(store.isPersistent());
+    EXPECT_EQ(infoLines(), 1);
+  }
+  EXPECT_EQ(SqliteStore(dir_.path(), log_).getInt("Coins"), 60);
+  EXPECT_EQ(errorLines(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // A damaged preferences file never stops the game: the real binary starts on a data directory
 // whose prefs.sqlite is garbage, cut short, a directory or unreadable, says what happened in one
-// line, keeps the bad file aside when it can, plays, and saves again from then on.
+// line and plays. A damaged file is kept aside exactly as it was (with its -wal and -shm) and the
+// game saves again from then on; what is not damage (a directory, a link, a file it may not read,
+// another program's database) is left exactly as it is, and the game plays without saving.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -62,23 +65,36 @@ void runSql(const std::string& path, const char* sql) {
   sqlite3_free(message);
 }
 
-// Opening a database in write-ahead mode marks so its header (the mode bytes 18-19, the change
-// counter 24-27 and the version it is valid for 92-95); its content stays.
-bool sameContent(std::string kept, std::string original) {
-  for (std::string* bytes : {&kept, &original}) {
-    if (bytes->size() < 100 || !bytes->starts_with(std::string("SQLite format 3\0", 16))) continue;
-    for (const auto& [from, to] : {std::pair{18, 20}, {24, 28}, {92, 96}})
-      std::fill(bytes->begin() + from, bytes->begin() + to, '\0');
-  }
-  return kept == original;
+// A sound store whose latest commit is still in its write-ahead log, with the -shm beside it.
+void leaveALogBeside(const std::string& file) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  SqliteHandle handle(db);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  char* message = nullptr;
+  if (sqlite3_exec(db, "UPDATE prefs SET value = 4321 WHERE key = 'Coins'", nullptr, nullptr, &message) != SQLITE_OK)
+    ADD_FAILURE() << message;
+  sqlite3_free(message);
 }
+
+void overwritePage(const std::string& file, size_t page, uint32_t seed) {
+  std::string bytes = readFile(file);
+  const std::string garbage = randomBytes(4096, seed);
+  std::copy(garbage.begin(), garbage.end(), bytes.begin() + static_cast<long>(page * 4096));
+  writeFile(file, bytes);
+}
+
+// What a start does with the file.
+enum class Outcome {
+  MovedAside,  // damaged: kept aside as it was, a fresh save from then on
+  LeftAlone,   // not damage: left exactly as it is, the game plays without saving, every start says so
+  Copes,       // SQLite reads it as it is: not a word about it
+};
 
 struct Damage {
   const char* name;
   std::function<void(const std::string& dataDir, const std::string& file)> apply;
-  // What the first start must say about the file: 1 line, or 0 when SQLite itself copes.
-  int linesAboutIt;
-  bool movedAside;
+  Outcome outcome;
   bool needsUnprivilegedUser = false;
 };
 
@@ -86,22 +102,22 @@ void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 
 const std::vector<Damage>& damages() {
   static const std::vector<Damage> kDamages = {
-      {"garbage", [](auto&, auto& file) { writeFile(file, randomBytes(65536, 1)); }, 1, true},
+      {"garbage", [](auto&, auto& file) { writeFile(file, randomBytes(65536, 1)); }, Outcome::MovedAside},
       {"garbage after the SQLite header",
-       [](auto&, auto& file) { writeFile(file, std::string("SQLite format 3\0", 16) + randomBytes(8192, 2)); }, 1,
-       true},
+       [](auto&, auto& file) { writeFile(file, std::string("SQLite format 3\0", 16) + randomBytes(8192, 2)); },
+       Outcome::MovedAside},
       {"a sound file cut to half its size",
        [](auto& dir, auto& file) {
          writeSoundStore(dir);
          fs::resize_file(file, fs::file_size(file) / 2);
        },
-       1, true},
+       Outcome::MovedAside},
       {"a sound file cut inside its header",
        [](auto& dir, auto& file) {
          writeSoundStore(dir);
          fs::resize_file(file, 60);
        },
-       1, true},
+       Outcome::MovedAside},
       {"a sound file with a page of zeros",
        [](auto& dir, auto& file) {
          writeSoundStore(dir);
@@ -109,31 +125,43 @@ const std::vector<Damage>& damages() {
          std::fill(bytes.begin() + 4096, bytes.begin() + 8192, '\0');
          writeFile(file, bytes);
        },
-       1, true},
+       Outcome::MovedAside},
+      {"a damaged file with a sound write-ahead log beside it",
+       [](auto& dir, auto& file) {
+         writeSoundStore(dir);
+         leaveALogBeside(file);
+         overwritePage(file, 12, 4);
+       },
+       Outcome::MovedAside},
       {"a directory",
        [](auto&, auto& file) {
          fs::create_directory(file);
          writeFile(file + "/inside", "kept");
        },
-       1, true},
+       Outcome::LeftAlone},
       {"a file no one may read",
        [](auto& dir, auto& file) {
          writeSoundStore(dir);
          ::chmod(file.c_str(), 0);
        },
-       1, true, true},
-      {"a symbolic link to itself", [](auto&, auto& file) { fs::create_symlink(file, file); }, 1, true},
+       Outcome::LeftAlone, true},
+      {"a symbolic link to itself", [](auto&, auto& file) { fs::create_symlink(file, file); }, Outcome::LeftAlone},
       {"a garbage write-ahead log beside a sound file",
        [](auto& dir, auto& file) {
          writeSoundStore(dir);
          writeFile(file + "-wal", randomBytes(40000, 3));
        },
-       0, false},
-      {"another program's database",
+       Outcome::Copes},
+      {"another program's prefs table",
        [](auto&, auto& file) {
          runSql(file, "CREATE TABLE prefs(name TEXT, setting INTEGER); INSERT INTO prefs VALUES('a', 1);");
        },
-       1, true},
+       Outcome::LeftAlone},
+      {"another program's tables",
+       [](auto&, auto& file) {
+         runSql(file, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);");
+       },
+       Outcome::LeftAlone},
       {"values of the wrong types",
        [](auto&, auto& file) {
          runSql(file,
@@ -141,8 +169,8 @@ const std::vector<Damage>& damages() {
                 "INSERT INTO prefs VALUES('Coins', 0, 'lots'), ('unlock', 0, 1099511627776), ('level', 0, -1e300),"
                 "('textbgsdf', 1, x'00ff'), ('LastRewardTime', 2, 42), ('thePrefs', 9, 3), ('giftcnt', 'int', 4);");
        },
-       0, false},
-      {"an empty file", [](auto&, auto& file) { writeFile(file, ""); }, 0, false},
+       Outcome::Copes},
+      {"an empty file", [](auto&, auto& file) { writeFile(file, ""); }, Outcome::Copes},
   };
   return kDamages;
 }
@@ -218,35 +246,64 @@ const char* const kPlayAndSave =
     "set-pref int robust.after 1\n"
     "frames 1\n";
 
-TEST_P(DamagedStoreFile, TheGameSaysSoInOneLineKeepsTheFileAsideAndPlays) {
+// A file's bytes in short: its size and a hash, so a failure prints a line, not the file.
+std::string fingerprint(const std::string& bytes) {
+  return std::to_string(bytes.size()) + " bytes, hash " + std::to_string(std::hash<std::string>()(bytes));
+}
+
+// Each of the files SQLite keeps (the save, its -wal and -shm) by its bytes, or the target of a
+// link, or what a directory holds: what "as it was" is compared by.
+std::map<std::string, std::string> storeFilesAsFound(const std::string& file) {
+  std::map<std::string, std::string> found;
+  for (const std::string suffix : {"", "-wal", "-shm"}) {
+    const fs::path path = file + suffix;
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (fs::is_symlink(status))
+      found[suffix] = "link to " + fs::read_symlink(path).string();
+    else if (fs::is_regular_file(status))
+      found[suffix] = fingerprint(readFile(path));
+    else if (fs::is_directory(status))
+      found[suffix] = "directory holding " + readFile(path.string() + "/inside");
+  }
+  return found;
+}
+
+TEST_P(DamagedStoreFile, TheGameSaysSoInOneLineKeepsTheFileAsItWasAndPlays) {
   const Damage& damage = GetParam();
   damage.apply(dataDir_, file_);
   if (runAs_) {
     for (const auto& entry : fs::directory_iterator(dataDir_)) ::lchown(entry.path().c_str(), *runAs_, *runAs_);
   }
-  std::error_code ec;
-  const bool isRegular = fs::is_regular_file(fs::symlink_status(file_, ec));
-  const std::string before = isRegular ? readFile(file_) : std::string();
+  const std::map<std::string, std::string> before = storeFilesAsFound(file_);
 
   const Finished first = play(kPlayAndSave);
   EXPECT_EQ(first.status, 0) << first.out << first.err;
   const std::vector<std::string> lines = linesAboutTheFile(first.err);
-  ASSERT_EQ(lines.size(), static_cast<size_t>(damage.linesAboutIt)) << first.err;
+  ASSERT_EQ(lines.size(), damage.outcome == Outcome::Copes ? 0u : 1u) << first.err;
   const std::vector<fs::path> aside = setAside();
-  if (damage.movedAside) {
+  if (damage.outcome == Outcome::MovedAside) {
     ASSERT_EQ(aside.size(), 1u) << first.err;
-    EXPECT_NE(lines.front().find("moved it to " + aside.front().string()), std::string::npos) << lines.front();
-    if (isRegular) {
-      EXPECT_TRUE(sameContent(readFile(aside.front()), before)) << "the bad file must be kept as it was";
-    }
+    EXPECT_NE(lines.front().find("moved it to " + aside.front().string() + " as it was"), std::string::npos)
+        << lines.front();
+    EXPECT_EQ(storeFilesAsFound(aside.front().string()), before) << "the bad file must be kept as it was";
   } else {
     EXPECT_TRUE(aside.empty());
   }
+  if (damage.outcome == Outcome::LeftAlone) {
+    EXPECT_NE(lines.front().find("it is left as it is"), std::string::npos) << lines.front();
+    EXPECT_EQ(storeFilesAsFound(file_), before) << "what is not damage must be left as it is";
+  }
 
-  // From now on the game saves again, and says nothing more about the file.
-  const Finished second = play("expect pref robust.after 1\n");
+  // From now on the game saves again, and says nothing more about the file; or, when it was left
+  // alone, it is still there as it was and the game says so again.
+  const bool saves = damage.outcome != Outcome::LeftAlone;
+  const Finished second = play(saves ? "expect pref robust.after 1\n" : "expect pref robust.after absent\n");
   EXPECT_EQ(second.status, 0) << second.out << second.err;
-  EXPECT_TRUE(linesAboutTheFile(second.err).empty()) << second.err;
+  EXPECT_EQ(linesAboutTheFile(second.err).size(), saves ? 0u : 1u) << second.err;
+  if (!saves) {
+    EXPECT_EQ(storeFilesAsFound(file_), before);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDamage, DamagedStoreFile, ::testing::ValuesIn(damages()),
