@@ -76,6 +76,7 @@ bool Program::start(std::string& error) {
   if (!chooseDataDir(error)) return false;
   auto lock = std::make_unique<DataDirLock>();
   if (!lock->acquire(dataDir_, error)) return false;
+  if (!lock->notice().empty()) log_.warning(lock->notice());
   lock_ = std::move(lock);
   store_ = std::make_unique<SqliteStore>(dataDir_, log_, storeOptions_);
   // A fresh program's statics are at their start values; a restarted one's are put back.

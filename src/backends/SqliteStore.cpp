@@ -378,8 +378,18 @@ void SqliteStore::startSaving(bool recoverFirst) {
   reportSavingFailed(problem);
 }
 
+// A failed attempt leaves nothing behind: what SQLite added (an empty -wal, a -shm it could not
+// fill on a full disk) goes again.
 bool SqliteStore::openForWriting(bool recoverFirst, Finding& finding, SqliteStoreProblem& problem) {
   const SqliteStoreFiles files(path_);
+  if (connectForWriting(files, recoverFirst, finding, problem)) return true;
+  closeDatabase();
+  files.removeAddedSince();
+  return false;
+}
+
+bool SqliteStore::connectForWriting(const SqliteStoreFiles& files, bool recoverFirst, Finding& finding,
+                                    SqliteStoreProblem& problem) {
   if (const SqliteStoreFiles::Entry* odd = files.firstUnusable()) {
     problem = SqliteStoreProblem(odd->kind == SqliteStoreFiles::Kind::Link ? Kind::Link : Kind::NotAFile,
                                  printable(odd->path) + " is " + odd->what);

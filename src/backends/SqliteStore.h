@@ -23,6 +23,8 @@ struct sqlite3_stmt;
 
 namespace ww {
 
+class SqliteStoreFiles;
+
 struct SqliteCloser {
   void operator()(sqlite3* db) const;
 };
@@ -87,6 +89,8 @@ class SqliteStore : public MemoryStore {
   Finding examine(sqlite3* db, Values& values, SqliteStoreProblem& problem);
   void startSaving(bool recoverFirst);
   bool openForWriting(bool recoverFirst, Finding& finding, SqliteStoreProblem& problem);
+  bool connectForWriting(const SqliteStoreFiles& files, bool recoverFirst, Finding& finding,
+                         SqliteStoreProblem& problem);
   bool prepareStatements(SqliteStoreProblem& problem);
   void closeDatabase();
   void setAsideAndStartFresh(const SqliteStoreProblem& problem);
