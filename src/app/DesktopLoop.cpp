@@ -14,8 +14,8 @@
 #include <iostream>
 #include <thread>
 
-#include "app/PointerDriver.h"
 #include "app/LaterLinks.h"
+#include "app/PointerDriver.h"
 #include "app/Program.h"
 #include "app/WindowGame.h"
 #include "backends/DesktopLinkOpener.h"
@@ -46,7 +46,6 @@ std::unique_ptr<Screenshotter> makeScreenshotter() {
 
 namespace {
 
-
 // Benchmarks and the window test ask, through the environment, for the moment the first frame is on screen and for
 // every frame's duration; a player never sets these.
 struct BenchHooks {
@@ -76,7 +75,8 @@ int runWindow(const ProgramOptions& options) {
   SdlWindow::Options windowOptions;
   windowOptions.fullscreen = options.fullscreen;
   if (!window.open(windowOptions, error)) {
-    std::fprintf(stderr, "wordwheel: %s (without a display, try --demo DIR)\n", error.c_str());
+    std::fprintf(stderr, "wordwheel: %s; without a display, try --demo DIR or --headless --script FILE\n",
+                 error.c_str());
     return 1;
   }
   SdlAudio audio;
@@ -193,7 +193,8 @@ class Demo {
   }
   bool waitForEnabled(const std::string& name, double seconds) {
     for (double t = 0; t < seconds; t += kFrame) {
-      if (GameObject* o = program_.world().find(name); o && o->get<Button>() && o->get<Button>()->enabled()) return true;
+      if (GameObject* o = program_.world().find(name); o && o->get<Button>() && o->get<Button>()->enabled())
+        return true;
       frame();
     }
     return false;

@@ -2,12 +2,21 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "backends/sdl/FontLocator.h"
 #include "backends/sdl/SdlPainter.h"
 #include "platform/SceneDrawer.h"
 #include "platform/World.h"
 
 namespace ww {
+
+namespace {
+bool isSet(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value && *value;
+}
+}  // namespace
 
 SdlWindow::~SdlWindow() {
   text_.reset();
@@ -25,8 +34,22 @@ bool SdlWindow::open(const Options& options, std::string& error) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // Without a display SDL falls back to a driver that shows nothing: a game no one can see would
+  // spin on, holding the data directory. A driver asked for by name (SDL_VIDEODRIVER) is taken.
+  const bool driverAsked = isSet("SDL_VIDEODRIVER");
+#ifndef __EMSCRIPTEN__
+  if (!driverAsked && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+    error = "there is no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)";
+    return false;
+  }
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driverAsked && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    error = std::string("there is no display to open a window on (SDL found only its ") + driver + " video driver)";
     return false;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
