@@ -5,6 +5,11 @@ WORDWHEEL_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev
   libsdl2-mixer-dev libsqlite3-dev fonts-dejavu-core libgtest-dev libbenchmark-dev)
 # The window test drives the game on a virtual X server with real pointer events.
 WORDWHEEL_TEST_PACKAGES=(xvfb xdotool)
+# The Debian package (scripts/package): build flags, shlibdeps, and the tool CPack finds binaries with.
+WORDWHEEL_PACKAGE_PACKAGES=(dpkg-dev file)
+# The package test: lintian, the AppStream and desktop-entry validators, man for the manual page's
+# warnings, debootstrap for the throwaway root it installs the package into.
+WORDWHEEL_PACKAGE_TEST_PACKAGES=(lintian appstream desktop-file-utils man-db debootstrap)
 # The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
 WORDWHEEL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

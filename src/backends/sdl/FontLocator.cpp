@@ -21,10 +21,7 @@ bool isFile(const std::filesystem::path& p) {
 std::vector<std::string> FontLocator::searchDirs() {
   std::vector<std::string> dirs;
   if (const char* dir = std::getenv("WORDWHEEL_FONT_DIR"); dir && *dir) dirs.emplace_back(dir);
-  if (const std::filesystem::path exe = executableDir(); !exe.empty()) {
-    dirs.push_back((exe.parent_path() / "share" / "wordwheel").string());
-    dirs.push_back(exe.string());
-  }
+  if (const std::filesystem::path exe = executableDir(); !exe.empty()) dirs.push_back(exe.string());
   dirs.emplace_back(kSystemDir);
   return dirs;
 }

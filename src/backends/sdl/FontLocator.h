@@ -1,7 +1,8 @@
 #pragma once
 // Finds the game's font (DejaVu Sans Bold, and DejaVu Sans for regular text): first
-// $WORDWHEEL_FONT_DIR, then the share directory of an installed game (<prefix>/share/wordwheel
-// beside <prefix>/bin), then beside the binary, then the system's fonts-dejavu-core directory.
+// $WORDWHEEL_FONT_DIR, then beside the binary (a build tree or an unpacked copy can carry its own),
+// then the system's fonts-dejavu-core directory, which is where an installed game finds it: the
+// package depends on fonts-dejavu-core rather than carrying a copy.
 #include <string>
 #include <vector>
 

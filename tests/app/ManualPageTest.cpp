@@ -1,0 +1,107 @@
+#ifdef WORDWHEEL_MANUAL_PAGE
+// The manual page (data/wordwheel.6.in, as CMake fills it in) against what the program does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace ww::test {
+namespace {
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The page's lines as a reader sees their words: "\-" is a hyphen, font changes and quotes go.
+std::vector<std::string> manualPageLines() {
+  std::vector<std::string> lines;
+  std::istringstream page(readFile(WORDWHEEL_MANUAL_PAGE));
+  for (std::string line; std::getline(page, line);) {
+    line = std::regex_replace(line, std::regex(R"(\\-)"), "-");
+    line = std::regex_replace(line, std::regex(R"(\\f[BIRP])"), "");
+    line = std::regex_replace(line, std::regex("\""), "");
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The first word of each tagged paragraph (.TP, then a .B/.BI/.BR line) in the section `name`.
+std::set<std::string> tagsInSection(const std::string& name) {
+  const std::vector<std::string> lines = manualPageLines();
+  std::set<std::string> tags;
+  bool inSection = false;
+  static const std::regex tagLine(R"(^\.(B|BI|BR|I|IB|IR) +([^ ,]+))");
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].starts_with(".SH ")) inSection = lines[i] == ".SH " + name;
+    std::smatch match;
+    if (inSection && lines[i] == ".TP" && i + 1 < lines.size() && std::regex_search(lines[i + 1], match, tagLine))
+      tags.insert(match[2]);
+  }
+  return tags;
+}
+
+std::set<std::string> optionsOfHelp() {
+  const std::string help = commandLineHelp();
+  std::set<std::string> options;
+  static const std::regex option(R"(--[a-z][a-z-]*)");
+  for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator(); ++it)
+    options.insert(it->str());
+  return options;
+}
+
+TEST(ManualPageTest, EveryOptionOfHelpIsDescribed) {
+  const std::set<std::string> described = tagsInSection("OPTIONS");
+  ASSERT_FALSE(optionsOfHelp().empty());
+  for (const std::string& option : optionsOfHelp())
+    EXPECT_TRUE(described.contains(option)) << "--help lists " << option << "; the manual page's OPTIONS do not";
+}
+
+TEST(ManualPageTest, EveryOptionDescribedIsOneTheProgramTakes) {
+  const std::set<std::string> options = optionsOfHelp();
+  for (const std::string& option : tagsInSection("OPTIONS"))
+    EXPECT_TRUE(options.contains(option)) << "the manual page describes " << option << "; --help does not list it";
+}
+
+// The variables the game itself reads, found where it reads them: every getenv("NAME") in src/.
+TEST(ManualPageTest, EveryEnvironmentVariableTheGameReadsIsDescribed) {
+  std::set<std::string> read;
+  static const std::regex getenvCall(R"re(getenv\("([A-Z_0-9]+)"\))re");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(WORDWHEEL_SOURCE_DIR) + "/src")) {
+    if (!entry.is_regular_file()) continue;
+    const std::string source = readFile(entry.path());
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), getenvCall); it != std::sregex_iterator(); ++it)
+      read.insert((*it)[1]);
+  }
+  ASSERT_TRUE(read.contains("XDG_DATA_HOME")) << "the search for getenv calls found too little";
+  std::string described;
+  for (const std::string& line : manualPageLines()) described += line + "\n";
+  const size_t section = described.find(".SH ENVIRONMENT");
+  ASSERT_NE(section, std::string::npos);
+  const std::string environment = described.substr(section, described.find(".SH ", section + 1) - section);
+  for (const std::string& name : read)
+    EXPECT_TRUE(std::regex_search(environment, std::regex("\\n\\.BR? ([A-Z_, ]* )?" + name + "[ ,\\n]")))
+        << "the game reads " << name << "; the manual page's ENVIRONMENT does not describe it";
+}
+
+TEST(ManualPageTest, TheTitleCarriesTheProgramVersion) {
+  const std::vector<std::string> lines = manualPageLines();
+  const auto title =
+      std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with(".TH "); });
+  ASSERT_NE(title, lines.end());
+  EXPECT_NE(title->find(std::string("Wordwheel ") + WORDWHEEL_VERSION), std::string::npos) << *title;
+}
+
+}  // namespace
+}  // namespace ww::test
+#endif
