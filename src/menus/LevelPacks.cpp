@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "state/GameNames.h"
+
 namespace ww {
 
 namespace {
@@ -64,7 +66,9 @@ int LevelPacks::openGroupCount(Pack pack, int unlocked) {
 
 int LevelPacks::letterCount(Pack pack) { return static_cast<int>(pack) + 3; }
 
-std::string LevelPacks::circleGroupName(Pack pack) { return "Image" + std::to_string(letterCount(pack)); }
+std::string LevelPacks::circleGroupName(Pack pack) {
+  return names::kCircleGroupPrefix + std::to_string(letterCount(pack));
+}
 
 std::string LevelPacks::packName(Pack pack) {
   switch (pack) {

@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/PrefStore.h"
 #include "platform/World.h"
+#include "state/GameNames.h"
 #include "state/PrefKeys.h"
 #include "state/SavedState.h"
 
@@ -41,7 +42,7 @@ std::vector<Handle<Button>> buttonsUnder(const Handle<GameObject>& holder) {
 void setOpenLook(GameObject& button, bool open) {
   if (Button* b = button.get<Button>()) b->setEnabled(open);
   if (Image* image = button.get<Image>()) image->color = open ? Color::white() : Color::red();
-  if (GameObject* lock = button.findChild("Lock")) lock->setActive(!open);
+  if (GameObject* lock = button.findChild(names::kLock)) lock->setActive(!open);
 }
 }  // namespace
 
@@ -80,19 +81,19 @@ void UIContoller::muteMusicWhenAsked() {
 }
 
 void UIContoller::raiseRewardCanvasWhenClaimShown() {
-  if (world().findAny("BtnClaim")) setCanvasOrder(world(), "Canvasrewarded", 1);
+  if (world().findAny(names::kClaimButton)) setCanvasOrder(world(), names::kRewardCanvas, 1);
 }
 
 void UIContoller::writeFirstRunDefaults() {
   if (prefs().getInt(keys::kOneTime) != 0) return;
   prefs().setInt(keys::kGiftCount, 4);
   prefs().setInt(keys::kOneTime, 1);
-  prefs().setInt(coinsPreferences, 60);
+  SavedState(prefs()).setCoins(60);
 }
 
 void UIContoller::startingFunction() {
   readUnlockedLevels();
-  if (Label* coins = coinsText.get()) coins->setText(std::to_string(prefs().getInt(coinsPreferences)));
+  if (Label* coins = coinsText.get()) coins->setText(std::to_string(SavedState(prefs()).coins()));
   buttonSoundSource = buttonSoundHolder ? buttonSoundHolder->get<SoundPlayer>() : nullptr;
   showStoredTheme();
   gatherLevelButtons();
@@ -138,7 +139,7 @@ void UIContoller::playButtonAudio() {
   if (SoundPlayer* click = buttonSoundSource.get()) click->play();
 }
 
-void UIContoller::sendToAdverts(const std::string& message) { sendMessage(world().find("GameObjectAds"), message); }
+void UIContoller::sendToAdverts(const std::string& message) { sendMessage(world().find(names::kAdverts), message); }
 
 void UIContoller::showLoadingAndLoad(const std::string& scene) {
   show(Loading, true);
@@ -150,24 +151,24 @@ void UIContoller::showLoadingAndLoad(const std::string& scene) {
 void UIContoller::mainmenuButtonClick(GameObject& button) {
   playButtonAudio();
   const std::string& name = button.name();
-  if (name == "play") {
+  if (name == names::kPlayButton) {
     prefs().setInt(keys::kPlayAdd, saturatingAdd(prefs().getInt(keys::kPlayAdd), 1));
     const int presses = prefs().getInt(keys::kPlayAdd);
-    sendToAdverts(presses % 2 != 0 ? "ShowInterstial" : "ShowAdReward");
-    showLoadingAndLoad("GamePlay");
-  } else if (name == "shop") {
+    sendToAdverts(presses % 2 != 0 ? names::kShowInterstial : names::kShowAdReward);
+    showLoadingAndLoad(names::kGamePlay);
+  } else if (name == names::kShopButton) {
     show(shopPanel, true);
-  } else if (name == "levelselection") {
+  } else if (name == names::kLevelsButton) {
     show(levelSelectionPanel, true);
-  } else if (name == "theme") {
+  } else if (name == names::kThemeButton) {
     show(mainmenupanel, false);
-    sendToAdverts("ShowInterstial");
+    sendToAdverts(names::kShowInterstial);
     show(themePanel, true);
-  } else if (name == "themeback") {
+  } else if (name == names::kThemeBackButton) {
     show(themePanel, false);
     show(mainmenupanel, true);
-  } else if (name == "Reward") {
-    showLoadingAndLoad("DailyRewardsExampleCanvas");
+  } else if (name == names::kRewardButton) {
+    showLoadingAndLoad(names::kDailyRewardsScene);
   }
 }
 
@@ -225,7 +226,7 @@ void UIContoller::shopback() {
   show(shopPanel, false);
 }
 
-void UIContoller::rewardback() { setCanvasOrder(world(), "Canvasrewarded", 0); }
+void UIContoller::rewardback() { setCanvasOrder(world(), names::kRewardCanvas, 0); }
 
 // ---- packs and groups -------------------------------------------------------------------------
 
@@ -304,7 +305,7 @@ void UIContoller::groupButtonClick(GameObject& button, Pack pack) {
   if (list < packsscrollPannels.size()) show(packsscrollPannels[list], false);
   if (static_cast<size_t>(panel) < level51020Panels.size()) {
     show(level51020Panels[static_cast<size_t>(panel)], true);
-    GameObject* title = level51020Panels[static_cast<size_t>(panel)]->findChild("Title");
+    GameObject* title = level51020Panels[static_cast<size_t>(panel)]->findChild(names::kTitle);
     if (Label* label = title ? title->get<Label>() : nullptr)
       label->setText(LevelPacks::groupTitle(pack, *group));
   }
@@ -323,7 +324,7 @@ void UIContoller::fillLevelButtons(int panel, Pack pack, int firstLevel) {
     if (!button) continue;
     const int level = firstLevel + static_cast<int>(i);
     setOpenLook(button->object(), level < unlockedLevels);
-    GameObject* holder = button->object().findChild("Image");
+    GameObject* holder = button->object().findChild(names::kCircleHolder);
     GameObject* circles = holder ? holder->findChild(circleGroup) : nullptr;
     if (!circles) continue;
     circles->setActive(true);
@@ -364,7 +365,7 @@ void UIContoller::levelButtonPanelClick(GameObject& button) {
   levelToLoad = static_cast<int>(chosen);
   prefs().setInt(LastLoadedLevelPreferences, levelToLoad);
   prefs().setInt(keys::kLevel, levelToLoad - 1);
-  world().loadScene("GamePlay");
+  world().loadScene(names::kGamePlay);
 }
 
 std::string UIContoller::fetchingLevelCirclesTextData(int level) {

@@ -18,13 +18,14 @@
 #include "platform/Handle.h"
 #include "platform/Label.h"
 #include "platform/SoundPlayer.h"
+#include "state/PrefKeys.h"
 
 namespace ww {
 
 class UIContoller : public Behaviour {
  public:
   static constexpr const char* ThemePreferences = "thePrefs";
-  static constexpr const char* coinsPreferences = "Coins";
+  static constexpr const char* coinsPreferences = keys::kCoins;  // reached through SavedState
   static constexpr const char* UnlockedlevelPreferences = "unlock";
   static constexpr const char* UnlockedPacksPreferences = "unpaprefs";
   static constexpr const char* LastLoadedLevelPreferences = "laloleprefs";

@@ -5,6 +5,9 @@
 
 namespace ww {
 
-class Camera : public Component {};
+class Camera : public Component {
+ public:
+  static constexpr const char* kMainTag = "MainCamera";
+};
 
 }  // namespace ww

@@ -239,7 +239,7 @@ void World::runHover() {
 
 Vec3 World::screenToWorld(Vec2 pixel) const {
   Vec3 canvas = viewport_.toCanvas(pixel);
-  if (GameObject* camera = findWithTag("MainCamera"); camera && camera->get<Camera>()) {
+  if (GameObject* camera = findWithTag(Camera::kMainTag); camera && camera->get<Camera>()) {
     const Vec3 at = camera->position();
     canvas.x += at.x;
     canvas.y += at.y;

@@ -6,25 +6,29 @@
 
 namespace ww {
 
+GameObject* letterOf(const GameObject& box) { return box.child(0); }
+GameObject* coverOf(const GameObject& box) { return box.child(1); }
+GameObject* giftIconOf(const GameObject& box) { return box.child(2); }
+
 void revealBox(GameObject& box, bool hideGiftIcon) {
-  if (GameObject* cover = box.child(1)) cover->setActive(false);
+  if (GameObject* cover = coverOf(box)) cover->setActive(false);
   if (hideGiftIcon)
-    if (GameObject* gift = box.child(2)) gift->setActive(false);
+    if (GameObject* gift = giftIconOf(box)) gift->setActive(false);
   if (auto* animator = box.get<Animator>()) animator->setEnabled(true);
   Image* image = box.get<Image>();
   if (!image) return;
   image->color = image->color.withAlpha(1);
-  if (GameObject* letter = box.child(0))
+  if (GameObject* letter = letterOf(box))
     if (auto* label = letter->get<Label>()) label->color = image->color;
 }
 
 bool isFound(const GameObject& box) {
-  const GameObject* cover = box.child(1);
+  const GameObject* cover = coverOf(box);
   return !cover || !cover->activeInHierarchy();
 }
 
 std::string boxLetter(const GameObject& box) {
-  const GameObject* letter = box.child(0);
+  const GameObject* letter = letterOf(box);
   const Label* label = letter ? letter->get<Label>() : nullptr;
   return label ? label->text : std::string();
 }

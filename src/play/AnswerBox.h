@@ -7,6 +7,11 @@
 
 namespace ww {
 
+// A box's parts; nullptr when the box lacks one.
+GameObject* letterOf(const GameObject& box);    // child 0, with the letter's label
+GameObject* coverOf(const GameObject& box);     // child 1
+GameObject* giftIconOf(const GameObject& box);  // child 2, shown on the boxes of a gift word
+
 // Hides the cover (and the gift icon when asked), starts the reveal pop, and makes the image and
 // the letter fully opaque in the image's colour.
 void revealBox(GameObject& box, bool hideGiftIcon);

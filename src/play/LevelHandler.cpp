@@ -16,6 +16,7 @@
 #include "play/CameraShake1.h"
 #include "play/GameScreen.h"
 #include "play/MatchingScript.h"
+#include "state/GameNames.h"
 #include "state/SavedState.h"
 
 namespace ww {
@@ -87,7 +88,7 @@ const Operations& LevelHandler::operations() const {
   return table;
 }
 
-GameScreen* LevelHandler::ui() const { return GameScreen::on(world().find("Canvas")); }
+GameScreen* LevelHandler::ui() const { return GameScreen::on(world().find(names::kCanvas)); }
 
 MatchingScript* LevelHandler::matching() const { return object().get<MatchingScript>(); }
 
@@ -146,7 +147,7 @@ const Prefab* LevelHandler::panelTemplate(size_t letters) const {
 
 void LevelHandler::centerword() {
   matchobject.assign(static_cast<size_t>(wordscount), Handle<GameObject>());
-  GameObject* holder = world().find("lessthensix");
+  GameObject* holder = world().find(names::kSmallPanels);
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string& letters = words[i];
     if (centercount <= 5) centerpos = kRowHeights[static_cast<size_t>(centercount)];
@@ -162,8 +163,8 @@ void LevelHandler::centerword() {
       GameObject* box = copy.child(k);
       if (!box) continue;
       if (giftWord)
-        if (GameObject* icon = box->child(2)) icon->setActive(true);
-      if (GameObject* letter = box->child(0))
+        if (GameObject* icon = giftIconOf(*box)) icon->setActive(true);
+      if (GameObject* letter = letterOf(*box))
         if (auto* label = letter->get<Label>()) label->setText(std::string(1, letters[k]));
     }
     ++centercount;
@@ -192,7 +193,7 @@ void LevelHandler::AssingAlbeth() {
           label->setText(std::string(1, letters[k]));
           if (giftWord)
             if (GameObject* box = label->object().parent())
-              if (GameObject* icon = box->child(2)) icon->setActive(true);
+              if (GameObject* icon = giftIconOf(*box)) icon->setActive(true);
         }
       largecount = row + 1;
     }
@@ -219,7 +220,7 @@ void LevelHandler::sixpanelhintfuc() {
   for (help = 0; help < static_cast<int>(kMaxLetters); ++help)
     for (const auto& handle : matchobject)
       if (const GameObject* panel = handle.get(); panel && panel->childCount() > static_cast<size_t>(help))
-        sixhint[static_cast<size_t>(sixhintcunter++)] = panel->child(static_cast<size_t>(help))->child(1);
+        sixhint[static_cast<size_t>(sixhintcunter++)] = coverOf(*panel->child(static_cast<size_t>(help)));
 }
 
 void LevelHandler::onFirstFrame() {
@@ -255,6 +256,8 @@ void LevelHandler::MatchingWord() {
     comche += countActive(sixhint);
     feedback();
   }
+  // Kept as the game has it: completion is not latched, so every release on a finished board
+  // celebrates again and schedules another completion dialog.
   if (comche == 0) celebrateCompletion();
   comche = 0;
 }
@@ -286,48 +289,40 @@ void LevelHandler::matchSmallPanels(const std::string& built) {
   }
 }
 
-void LevelHandler::looppurpose() {
-  const std::string& built = MatchingScript::charc;
-  std::string& rowWord = tempstring[static_cast<size_t>(temc)];
-  for (int k = 0; k < 3; ++k) rowWord += labelText(threeboxes, static_cast<size_t>(temcounter + k));
-  if (built == rowWord) {
-    for (int k = 0; k < 3; ++k)
-      if (Label* label = at(threeboxes, static_cast<size_t>(temcounter + k)))
-        if (GameObject* box = label->object().parent(); box && isFound(*box)) box->add<CameraShake1>();
-    for (int k = 0; k < 3; ++k)
-      if (Label* label = at(threeboxes, static_cast<size_t>(temcounter + k)))
-        if (GameObject* box = label->object().parent()) {
-          if (GameObject* cover = box->findChild("TBGs")) cover->setActive(false);
-          colorchecka = box->get<Image>();
-          revealBox(*box, false);
-        }
-    soundcheck = 1;
-    if (!words.empty() && built == words.back())
-      log().info(std::to_string(giftAmount(built.size(), givecoinds)));
-  }
-  temcounter += 3;
-  temc += 1;
-}
+// The rows of the six-row layout: a built word of up to three letters is tested against the rows of
+// three, a longer one against the rows of six. Each call tests row `temc`, whose first label is
+// `temcounter`, and moves both on to the next row.
+void LevelHandler::looppurpose() { matchRow(threeboxes, 3); }
+void LevelHandler::looppurpose2() { matchRow(sixboxes, 6); }
 
-void LevelHandler::looppurpose2() {
+void LevelHandler::matchRow(const std::vector<Handle<Label>>& letters, size_t width) {
   const std::string& built = MatchingScript::charc;
+  const bool rowOfSix = width == 6;
   std::string& rowWord = tempstring[static_cast<size_t>(temc)];
-  for (int k = 0; k < 6; ++k) rowWord += labelText(sixboxes, static_cast<size_t>(temcounter + k));
+  auto boxAt = [&](size_t k) -> GameObject* {
+    Label* label = at(letters, static_cast<size_t>(temcounter) + k);
+    return label ? label->object().parent() : nullptr;
+  };
+  for (size_t k = 0; k < width; ++k) rowWord += labelText(letters, static_cast<size_t>(temcounter) + k);
   if (built == rowWord) {
-    for (int k = 0; k < 6; ++k)
-      if (Label* label = at(sixboxes, static_cast<size_t>(temcounter + k)))
-        if (GameObject* box = label->object().parent(); box && isFound(*box)) box->add<CameraShake1>();
-    for (int k = 0; k < 6; ++k)
-      if (Label* label = at(sixboxes, static_cast<size_t>(temcounter + k)))
-        if (GameObject* box = label->object().parent()) {
-          if (GameObject* cover = box->findChild("TBGs")) cover->setActive(false);
-          colorchecka = box->get<Image>();
-          revealBox(*box, true);
-        }
+    // Boxes found already shake; the others are revealed (a row of three keeps its gift icons).
+    for (size_t k = 0; k < width; ++k)
+      if (GameObject* box = boxAt(k); box && isFound(*box)) box->add<CameraShake1>();
+    for (size_t k = 0; k < width; ++k)
+      if (GameObject* box = boxAt(k)) {
+        colorchecka = box->get<Image>();
+        revealBox(*box, /*hideGiftIcon=*/rowOfSix);
+      }
     soundcheck = 1;
-    if (!words.empty() && built == words.back()) givecoinsanimation();
+    if (!words.empty() && built == words.back()) {
+      if (rowOfSix)
+        givecoinsanimation();
+      else
+        // Kept as the game has it: the gift word in a row of three only logs its amount; nothing is paid.
+        log().info(std::to_string(giftAmount(built.size(), givecoinds)));
+    }
   }
-  temcounter += 6;
+  temcounter += static_cast<int>(width);
   temc += 1;
 }
 
@@ -341,7 +336,7 @@ void LevelHandler::feedback() {
     return;
   }
   if (screen) screen->Errorsound();
-  if (GameObject* shown = world().find("SelectedText"))
+  if (GameObject* shown = world().find(names::kSelectedText))
     if (auto* shake = shown->get<CameraShake>()) shake->setEnabled(true);
   callLater(&LevelHandler::jittereffect, kJitterTime);
 }
@@ -354,7 +349,7 @@ void LevelHandler::celebrateCompletion() {
 }
 
 void LevelHandler::jittereffect() {
-  if (GameObject* shown = world().find("SelectedText"))
+  if (GameObject* shown = world().find(names::kSelectedText))
     if (auto* shake = shown->get<CameraShake>()) shake->setEnabled(false);
   if (MatchingScript* input = matching())
     if (Label* shown = input->Selectedtxt.get()) shown->setText("");
@@ -369,16 +364,19 @@ void LevelHandler::captiontext() {
 // ---- hints and shuffle -----------------------------------------------------------------------
 
 void LevelHandler::Hint() {
-  const int coins = prefs().getInt("Coins");
+  SavedState saved(prefs());
   GameScreen* screen = ui();
-  if (coins < kHintCost) {
+  if (saved.coins() < kHintCost) {
     if (screen) screen->openShop();
     return;
   }
   if (screen) screen->hintsound();
   const std::vector<Handle<GameObject>>& covers = coversInPlay();
   ise += countActive(covers);
+  // This hint is about to open the last cover: the completion starts now, before the reveal.
   if (ise == 1) celebrateCompletion();
+  // Kept as the game has it: once a hint found no cover left, every later hint of this level stops
+  // here too (the hint sound has played; no coins are taken).
   if (ise == 0) {
     hintnomore = true;
     ise = 0;
@@ -393,8 +391,7 @@ void LevelHandler::Hint() {
   });
   if (first == covers.end()) return;
   GameObject& cover = *first->get();
-  const int balance = saturatingAdd(prefs().getInt("Coins"), -kHintCost);
-  prefs().setInt("Coins", balance);
+  const int balance = saved.addCoins(-kHintCost);
   if (Label* label = Coins.get()) label->setText(std::to_string(balance));
   if (GameObject* glow = Glow.get()) {
     glow->setPosition(cover.position());
@@ -434,9 +431,8 @@ void LevelHandler::givecoinsanimation() {
     if (auto label = floating->getInChildren<Label>(); !label.empty()) label.front()->setText("+" + std::to_string(amount));
     floating->setActive(true);
   }
-  const int balance = saturatingAdd(prefs().getInt("Coins"), amount);
-  prefs().setInt("Coins", balance);
-  if (GameScreen* screen = ui()) screen->showCoins(prefs().getInt("Coins"));
+  const int balance = SavedState(prefs()).addCoins(amount);
+  if (GameScreen* screen = ui()) screen->showCoins(balance);
   giftcheck = false;
 }
 
@@ -446,7 +442,7 @@ void LevelHandler::completDilog() {
 }
 
 void LevelHandler::compwait() {
-  if (Label* label = Coins.get()) label->setText(std::to_string(prefs().getInt("Coins")));
+  if (Label* label = Coins.get()) label->setText(std::to_string(SavedState(prefs()).coins()));
 }
 
 }  // namespace ww

@@ -83,6 +83,7 @@ class LevelHandler : public Behaviour {
   void sixpanelhintfuc();
   void looppurpose();
   void looppurpose2();
+  void matchRow(const std::vector<Handle<Label>>& letters, size_t width);
   void jittereffect();
   void captiontext();
   void gloweffect();

@@ -8,6 +8,7 @@
 #include "play/LevelHandler.h"
 #include "play/Touches.h"
 #include "play/word.h"
+#include "state/GameNames.h"
 
 namespace ww {
 
@@ -24,7 +25,7 @@ const Operations& MatchingScript::operations() const {
 }
 
 void MatchingScript::onFirstFrame() {
-  if (GameObject* shown = world().find("SelectedText")) Selectedtxt = shown->get<Label>();
+  if (GameObject* shown = world().find(names::kSelectedText)) Selectedtxt = shown->get<Label>();
 }
 
 void MatchingScript::textbox() {

@@ -8,6 +8,7 @@
 #include "play/GameScreen.h"
 #include "play/LevelHandler.h"
 #include "play/MatchingScript.h"
+#include "state/GameNames.h"
 
 namespace ww {
 
@@ -39,7 +40,7 @@ const Operations& Touches::operations() const {
 
 // While the pause dialog is up, a new drag must not undo the pause; Resume sets the scale back.
 bool Touches::pauseDialogShown() const {
-  const GameScreen* screen = GameScreen::on(world().find("Canvas"));
+  const GameScreen* screen = GameScreen::on(world().find(names::kCanvas));
   return screen && screen->pauseDialogShown();
 }
 
@@ -52,7 +53,7 @@ void Touches::onFirstFrame() {
 
 void Touches::setHoverAreas(bool enabled) {
   for (int k = 1; k <= LevelHandler::inputtextbox && k <= kMaxSegments; ++k)
-    if (GameObject* slot = world().find("CTextBox" + std::to_string(k)))
+    if (GameObject* slot = world().find(names::kSlotPrefix + std::to_string(k)))
       if (auto* area = slot->get<BoxCollider2D>()) area->setEnabled(enabled);
 }
 
@@ -97,7 +98,7 @@ void Touches::linefuc() {
 }
 
 void Touches::createLine() {
-  GameObject& segment = world().create("Line" + std::to_string(currLines));
+  GameObject& segment = world().create(names::kTrailSegmentPrefix + std::to_string(currLines));
   LineSegment& created = segment.add<LineSegment>();
   created.material = material;
   created.pointCount = 2;
@@ -113,7 +114,7 @@ void Touches::createLine() {
 void Touches::Deletelinerender() {
   ssss = nullptr;
   for (int i = 0; i < kMaxSegments; ++i)
-    if (GameObject* segment = world().find("Line" + std::to_string(i))) world().destroy(*segment);
+    if (GameObject* segment = world().find(names::kTrailSegmentPrefix + std::to_string(i))) world().destroy(*segment);
 }
 
 }  // namespace ww

@@ -1,5 +1,6 @@
 #include "play/word.h"
 
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/PrefStore.h"
@@ -8,6 +9,7 @@
 #include "play/GameScreen.h"
 #include "play/MatchingScript.h"
 #include "play/Touches.h"
+#include "state/GameNames.h"
 
 namespace ww {
 
@@ -30,7 +32,7 @@ void word::onFirstFrame() { mouseoveronce = false; }
 
 void word::onHover() {
   if (mouseoveronce) return;
-  GameObject* camera = world().findWithTag("MainCamera");
+  GameObject* camera = world().findWithTag(Camera::kMainTag);
   MatchingScript* matching = camera ? camera->get<MatchingScript>() : nullptr;
   Touches* touches = camera ? camera->get<Touches>() : nullptr;
   GameObject* plate = matching ? matching->selectedtextbg.get() : nullptr;
@@ -39,7 +41,7 @@ void word::onHover() {
   prefs().setFloat("textbgsdf", prefs().getFloat("textbgsdf") + kPlateStep);
   if (plate) plate->setLocalScale({prefs().getFloat("textbgsdf"), kPlateHeightScale, kPlateDepthScale});
 
-  if (GameScreen* screen = GameScreen::on(world().findWithTag("UIManger"))) screen->ClickSound();
+  if (GameScreen* screen = GameScreen::on(world().findWithTag(names::kScreenTag))) screen->ClickSound();
 
   GameObject* holder = object().parent();
   if (holder)

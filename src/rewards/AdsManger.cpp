@@ -10,6 +10,7 @@
 #include "platform/ProgramStatics.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
+#include "state/GameNames.h"
 #include "state/SavedState.h"
 
 namespace ww {
@@ -26,16 +27,15 @@ const bool registered = ProgramStatics::onReset([] {
 });
 
 constexpr const char* kCoinRewardKey = "CoinReward";
-constexpr const char* kCoinLabelName = "CoinsText";
 }  // namespace
 
 const Operations& AdsManger::operations() const {
   static const Operations table = Operations::of<AdsManger>()
                                       .add("CallChart", &AdsManger::CallChart)
-                                      .add("ShowAdReward", &AdsManger::ShowAdReward)
+                                      .add(names::kShowAdReward, &AdsManger::ShowAdReward)
                                       .add("ShowReward", &AdsManger::ShowReward)
-                                      .add("ShowInterstial", &AdsManger::ShowInterstial)
-                                      .add("ShowVideo", &AdsManger::ShowVideo);
+                                      .add(names::kShowInterstial, &AdsManger::ShowInterstial)
+                                      .add(names::kShowVideo, &AdsManger::ShowVideo);
   return table;
 }
 
@@ -91,7 +91,7 @@ void AdsManger::HandleAdResult(AdOutcome outcome) {
 // The menus and the game screen both name their coin label "CoinsText"; a scene without one (the
 // reward scene) just keeps the new balance in the store.
 void AdsManger::showCoinsOnSceneLabel(int coins) {
-  GameObject* holder = world().findAny(kCoinLabelName);
+  GameObject* holder = world().findAny(names::kCoinsText);
   if (!holder) return;
   Label* label = holder->get<Label>();
   if (!label) {

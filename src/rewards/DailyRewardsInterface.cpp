@@ -12,6 +12,7 @@
 #include "rewards/Countdown.h"
 #include "rewards/DailyRewardUI.h"
 #include "rewards/DailyRewards.h"
+#include "state/GameNames.h"
 #include "state/SavedState.h"
 
 namespace ww {
@@ -118,7 +119,7 @@ void DailyRewardsInterface::OnCloseRewardsClick() {
 
 void DailyRewardsInterface::backbtn() {
   btnsound();
-  world().loadScene("levelSelection");
+  world().loadScene(names::kLevelSelection);
 }
 
 void DailyRewardsInterface::OnResetClick() {

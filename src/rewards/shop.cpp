@@ -4,6 +4,7 @@
 #include "platform/PrefStore.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
+#include "state/GameNames.h"
 
 namespace ww {
 
@@ -23,9 +24,9 @@ const Operations& shop::operations() const {
 }
 
 void shop::freecoins() {
-  GameObject* ads = world().find("GameObjectAds");
+  GameObject* ads = world().find(names::kAdverts);
   if (!ads) return;
-  sendMessage(ads, "ShowAdReward");
+  sendMessage(ads, names::kShowAdReward);
   // Armed after the request on purpose: an advert that is not ready leaves the flag for the next one.
   prefs().setInt("CoinReward", 1);
 }

@@ -3,7 +3,9 @@
 #include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "play/AnswerBox.h"
 #include "play/LevelHandler.h"
+#include "state/GameNames.h"
 
 namespace ww {
 
@@ -38,7 +40,7 @@ Prefab smallPanelPrefab(World& world, int letters, const ThemePalette& palette) 
 
 void buildSmallPanels(World& world, GameObject& parent, LevelHandler& level, const ThemePalette& palette) {
   GameObject& container = makeNode(world, &parent, "lessSix");
-  GameObject& holder = makeNode(world, &container, "lessthensix", panels::kHolderAt);
+  GameObject& holder = makeNode(world, &container, names::kSmallPanels, panels::kHolderAt);
   holder.setLocalScale({panels::kHolderScale, panels::kHolderScale, 1});
   container.setActive(false);
   level.twopanel = smallPanelPrefab(world, 2, palette);
@@ -77,16 +79,16 @@ void buildSixRowPanel(World& world, GameObject& parent, LevelHandler& level, con
   const auto sixRows = buildRows(world, sixes, 6, left + 3 * panels::kRowBoxPitch + kGap, palette);
 
   for (GameObject* row : threeRows)
-    for (size_t k = 0; k < 3; ++k) level.threeboxes.emplace_back(row->child(k)->child(0)->get<Label>());
+    for (size_t k = 0; k < 3; ++k) level.threeboxes.emplace_back(letterOf(*row->child(k))->get<Label>());
   for (GameObject* row : sixRows)
-    for (size_t k = 0; k < 6; ++k) level.sixboxes.emplace_back(row->child(k)->child(0)->get<Label>());
+    for (size_t k = 0; k < 6; ++k) level.sixboxes.emplace_back(letterOf(*row->child(k))->get<Label>());
 
   // Hints reveal the first letters of every row first, rows of three before rows of six, then the
   // second letters, and so on: the order the small panels follow.
   for (size_t k = 0; k < 6; ++k) {
     if (k < 3)
-      for (GameObject* row : threeRows) level.hintboxes.emplace_back(row->child(k)->child(1));
-    for (GameObject* row : sixRows) level.hintboxes.emplace_back(row->child(k)->child(1));
+      for (GameObject* row : threeRows) level.hintboxes.emplace_back(coverOf(*row->child(k)));
+    for (GameObject* row : sixRows) level.hintboxes.emplace_back(coverOf(*row->child(k)));
   }
   panel.setActive(false);
   level.GreaterSix = &panel;

@@ -16,6 +16,8 @@
 #include "rewards/TimedRewardsInterface.h"
 #include "rewards/rewardsceui.h"
 #include "scenes/SceneKit.h"
+#include "state/GameNames.h"
+#include "state/SavedState.h"
 
 namespace ww {
 
@@ -71,7 +73,7 @@ GameObject& buildTopBar(World& world, GameObject& canvas, const ThemePalette& pa
       makeButton(world, canvas, "BackButton", {-360, 860, 0}, {260, 110}, "Back", palette.secondary(), 48);
   GameObject& pill = makePanel(world, canvas, "CoinsPill", {340, 860, 0}, {300, 110}, kit::kInk.withAlpha(0.55f), 55);
   makeCoin(world, pill, {-100, 0, 0}, 70);
-  const int coins = world.context().prefs.getInt("Coins");
+  const int coins = SavedState(world.context().prefs).coins();
   makeLabel(world, pill, "DailyCoinsText", {40, 0, 0}, {200, 90}, std::to_string(coins), 52, kit::kWhite);
   makeLabel(world, canvas, "Title", {0, 730, 0}, {1000, 110}, "Rewards", 84, palette.text);
   return back;
@@ -90,7 +92,8 @@ DailyRewardsInterface& buildDailyPanel(World& world, GameObject& canvas, const T
   grid.spacing = {20, 20};
   grid.columns = 4;
 
-  GameObject& claim = makeButton(world, panel, "BtnClaim", {0, -330, 0}, {520, 130}, "Claim", palette.primary(), 60);
+  GameObject& claim =
+      makeButton(world, panel, names::kClaimButton, {0, -330, 0}, {520, 130}, "Claim", palette.primary(), 60);
   bindTo(claim, ui, "OnClaimClick");
   GameObject& due = makeLabel(world, panel, "TimeDueText", {0, -355, 0}, {600, 90}, "", 64, palette.onPanel);
   makeLabel(world, due, "Caption", {0, 75, 0}, {600, 56}, "Next reward in", 40, palette.onPanel);
@@ -193,7 +196,7 @@ void buildDailyRewardsScene(World& world) {
   world.create("DailyRewards").add<DailyRewards>().rewards = {10, 20, 30, 50, 75, 100, 150};
 
   GameObject& canvas =
-      makeNode(world, nullptr, "Canvasrewarded", {}, {Viewport::kCanvasWidth, Viewport::kCanvasHeight});
+      makeNode(world, nullptr, names::kRewardCanvas, {}, {Viewport::kCanvasWidth, Viewport::kCanvasHeight});
   canvas.add<Canvas>();
   makeBackground(world, canvas, "Background", palette);
   GameObject& back = buildTopBar(world, canvas, palette);

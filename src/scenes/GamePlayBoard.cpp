@@ -11,6 +11,7 @@
 #include "play/LevelHandler.h"
 #include "play/MatchingScript.h"
 #include "play/word.h"
+#include "state/GameNames.h"
 
 namespace ww {
 
@@ -39,7 +40,7 @@ GameObject& addSlot(World& world, GameObject& disc, int number, const ThemePalet
   lit.color = palette.accentDark;
   highlight.setActive(false);
 
-  GameObject& slot = makeNode(world, &holder, "CTextBox" + std::to_string(number), {}, {150, 150});
+  GameObject& slot = makeNode(world, &holder, names::kSlotPrefix + std::to_string(number), {}, {150, 150});
   Label& letter = slot.add<Label>("", wheel::kLetterSize);
   letter.world = true;
   // The letters draw above the trail, which lives at the top of the scene.
@@ -60,7 +61,7 @@ void buildLetterWheel(World& world, GameObject& parent, LevelHandler& level, Mat
   plate.setActive(false);
   matching.selectedtextbg = &plate;
 
-  GameObject& shown = makeLabel(world, parent, "SelectedText", wheel::kWordAt, {900, 120}, "", 80);
+  GameObject& shown = makeLabel(world, parent, names::kSelectedText, wheel::kWordAt, {900, 120}, "", 80);
   CameraShake& shake = shown.add<CameraShake>();
   shake.shakeAmount = 12;
   shake.setEnabled(false);

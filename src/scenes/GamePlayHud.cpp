@@ -12,6 +12,7 @@
 #include "play/stepsMove.h"
 #include "scenes/ShopPanel.h"
 #include "screen/UIManager.h"
+#include "state/GameNames.h"
 
 namespace ww {
 
@@ -98,7 +99,7 @@ void buildTopBar(World& world, GameObject& canvas, UIManager& ui, LevelHandler& 
   GameObject& coins = makePanel(world, bar, "CoinsPanel", {395, 10, 0}, {250, 96}, kit::kInk.withAlpha(0.55f), 48);
   coins.get<Image>()->shape = Shape::Pill;
   makeCoinIcon(world, coins, "CoinIcon", {-82, 0, 0}, 68);
-  GameObject& coinsText = makeLabel(world, coins, "CoinsText", {35, 0, 0}, {160, 80}, "", 52);
+  GameObject& coinsText = makeLabel(world, coins, names::kCoinsText, {35, 0, 0}, {160, 80}, "", 52);
 
   ui.theme = packName.get<Label>();
   ui.levelnos = packLevel.get<Label>();
@@ -179,10 +180,10 @@ void buildCompleteDialog(World& world, GameObject& layer, UIManager& ui, LevelHa
 
   // The gift: pressing it pays 20 to 39 coins and runs the completion once more.
   GameObject& gift = makeNode(world, &card, "Gift", {0, 110, 0}, {760, 200});
-  GameObject& giftButton = makeButton(world, gift, "CoinimgButton", {40, 0, 0}, {460, 140}, "FREE GIFT",
+  GameObject& giftButton = makeButton(world, gift, names::kGiftButton, {40, 0, 0}, {460, 140}, "FREE GIFT",
                                       ButtonLook{kit::kCoinGold, kit::kInk});
   giftButton.get<Button>()->bind(ui, "GiveCoins");
-  GameObject& coin = circle(world, giftButton, "Coinimg", {-290, 0, 0}, 120, kit::kCoinGold);
+  GameObject& coin = circle(world, giftButton, names::kGiftCoins, {-290, 0, 0}, 120, kit::kCoinGold);
   coin.get<Image>()->icon = "gift";
   coin.get<Image>()->outlineWidth = 5;
   coin.get<Image>()->outlineColor = kit::kWhite;

@@ -15,6 +15,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/ShopPanel.h"
 #include "screen/UIManager.h"
+#include "state/GameNames.h"
 
 namespace ww {
 
@@ -38,8 +39,8 @@ void buildGamePlayScene(World& world) {
   // The board's colours follow the chosen theme (an unknown theme number gives theme 0).
   const ThemePalette& palette = themePalette(world.context().prefs.getInt("thePrefs"));
 
-  GameObject& camera = world.create("Main Camera");
-  camera.setTag("MainCamera");
+  GameObject& camera = world.create(names::kMainCamera);
+  camera.setTag(Camera::kMainTag);
   camera.add<Camera>();
   LevelHandler& level = camera.add<LevelHandler>();
   MatchingScript& matching = camera.add<MatchingScript>();
@@ -50,8 +51,8 @@ void buildGamePlayScene(World& world) {
   musicPlayer.play();
   level.givecoinds = kCoinsPerGiftLetter;
 
-  GameObject& canvas = world.create("Canvas");
-  canvas.setTag("UIManger");
+  GameObject& canvas = world.create(names::kCanvas);
+  canvas.setTag(names::kScreenTag);
   canvas.add<Canvas>().order = 0;
   UIManager& ui = canvas.add<UIManager>();
   ui.audioSource = &canvas.add<SoundPlayer>();

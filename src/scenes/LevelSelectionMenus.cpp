@@ -13,6 +13,7 @@
 #include "scenes/LevelSelectionPanels.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ThemedLook.h"
+#include "state/GameNames.h"
 
 namespace ww {
 
@@ -85,26 +86,28 @@ void buildMainMenu(World& world, GameObject& canvas, UIContoller& ui) {
   GameObject& coins = makePanel(world, menu, "CoinsPill", {300, 850, 0}, {360, 110}, kit::kWhite, 55);
   coins.get<Image>()->shape = Shape::Pill;
   makeCoinIcon(world, coins, "Coin", {-120, 0, 0}, 80);
-  GameObject& coinsText = makeLabel(world, coins, "CoinsText", {40, 0, 0}, {220, 100}, "0", 60, kit::kInk);
+  GameObject& coinsText = makeLabel(world, coins, names::kCoinsText, {40, 0, 0}, {220, 100}, "0", 60, kit::kInk);
   ui.coinsText = coinsText.get<Label>();
 
   makeLabel(world, menu, "Title", {0, 620, 0}, {1000, 160}, "Wordwheel", 140, kit::kWhite);
   makeLabel(world, menu, "Subtitle", {0, 490, 0}, {1000, 70}, "Find the words in the wheel", 48, kit::kWhite);
   buildTitleWheel(world, menu);
 
-  GameObject& play =
-      makeButton(world, menu, "play", {0, -190, 0}, {680, 180}, "Play", storedThemePalette(world).primary(), 84);
+  GameObject& play = makeButton(world, menu, names::kPlayButton, {0, -190, 0}, {680, 180}, "Play",
+                                storedThemePalette(world).primary(), 84);
   // The theme buttons change the theme under the menu: Play follows.
   menu.add<ThemedLook>().followButton(play, Role::Accent, Role::OnAccent);
   play.get<Button>()->bind(ui, "mainmenuButtonClick");
-  makeInkButton(world, menu, "levelselection", {0, -400, 0}, {680, 140}, "Levels")
+  makeInkButton(world, menu, names::kLevelsButton, {0, -400, 0}, {680, 140}, "Levels")
       .get<Button>()
       ->bind(ui, "mainmenuButtonClick");
-  makeInkButton(world, menu, "theme", {-175, -570, 0}, {330, 140}, "Themes")
+  makeInkButton(world, menu, names::kThemeButton, {-175, -570, 0}, {330, 140}, "Themes")
       .get<Button>()
       ->bind(ui, "mainmenuButtonClick");
-  makeInkButton(world, menu, "shop", {175, -570, 0}, {330, 140}, "Shop").get<Button>()->bind(ui, "mainmenuButtonClick");
-  makeInkButton(world, menu, "Reward", {0, -740, 0}, {680, 140}, "Daily reward")
+  makeInkButton(world, menu, names::kShopButton, {175, -570, 0}, {330, 140}, "Shop")
+      .get<Button>()
+      ->bind(ui, "mainmenuButtonClick");
+  makeInkButton(world, menu, names::kRewardButton, {0, -740, 0}, {680, 140}, "Daily reward")
       .get<Button>()
       ->bind(ui, "mainmenuButtonClick");
 }
@@ -133,7 +136,7 @@ void buildThemePanel(World& world, GameObject& canvas, UIContoller& ui) {
     dot.get<Image>()->shape = Shape::Circle;
     makeLabel(world, swatch, "Text", {0, -size.y / 2 + 70, 0}, {size.x - 40, 80}, palettes[i].name, 56, kit::kWhite);
   }
-  makeInkButton(world, panel, "themeback", {0, -780, 0}, {420, 140}, "Back")
+  makeInkButton(world, panel, names::kThemeBackButton, {0, -780, 0}, {420, 140}, "Back")
       .get<Button>()
       ->bind(ui, "mainmenuButtonClick");
   panel.setActive(false);

@@ -14,6 +14,7 @@
 #include "platform/Viewport.h"
 #include "platform/World.h"
 #include "scenes/SceneKit.h"
+#include "state/GameNames.h"
 
 namespace ww {
 
@@ -42,7 +43,7 @@ GameObject& makeBackButton(World& world, GameObject& parent, const std::string& 
 // outline and a body on a dark disc, so it reads on any button colour.
 void addLockMark(World& world, GameObject& button, Vec3 at, float diameter) {
   const float d = diameter;
-  GameObject& lock = makePanel(world, button, "Lock", at, {d, d}, kit::kInk, 0);
+  GameObject& lock = makePanel(world, button, names::kLock, at, {d, d}, kit::kInk, 0);
   lock.get<Image>()->shape = Shape::Circle;
   GameObject& shackle =
       makePanel(world, lock, "Shackle", {0, d * 0.1f, 0}, {d * 0.34f, d * 0.42f}, kit::kWhite.withAlpha(0), d * 0.17f);
@@ -138,7 +139,7 @@ constexpr std::array<LevelPanelLayout, 3> kLevelPanels{{
 
 // A circle group "ImageN" of N lettered circles, hidden until a pack shows it.
 void addCircleGroup(World& world, GameObject& image, int letters, const LevelPanelLayout& layout) {
-  GameObject& group = makeNode(world, &image, "Image" + std::to_string(letters));
+  GameObject& group = makeNode(world, &image, names::kCircleGroupPrefix + std::to_string(letters));
   const float gap = layout.circle * 0.14f;
   const float width = static_cast<float>(letters) * layout.circle + static_cast<float>(letters - 1) * gap;
   for (int t = 0; t < letters; ++t) {
@@ -165,7 +166,7 @@ void buildLevelButton(World& world, GameObject& holder, int number, Vec3 at, con
   // Captions read "Level N": at most 9 characters.
   addCaptionPlate(world, button, {0, captionY, 0}, layout.captionFont, 9, size.x - 3 * layout.captionFont);
   makeLabel(world, button, "Text", {0, captionY, 0}, {size.x - 40, captionHeight}, "", layout.captionFont, kit::kInk);
-  GameObject& image = makeNode(world, &button, "Image", {0, circlesY, 0});
+  GameObject& image = makeNode(world, &button, names::kCircleHolder, {0, circlesY, 0});
   for (int letters = 3; letters <= 6; ++letters) addCircleGroup(world, image, letters, layout);
   addLockMark(world, button, {size.x / 2 - layout.captionFont, captionY, 0}, layout.captionFont * 1.2f);
   button.get<Button>()->setEnabled(false);
@@ -175,7 +176,7 @@ void buildLevelPanel(World& world, GameObject& panel, const LevelPanelLayout& la
                      Handle<GameObject>& holderField) {
   GameObject& levels = makeNode(world, &panel, layout.panelName);
   ui.level51020Panels.emplace_back(levels);
-  makeLabel(world, levels, "Title", {0, 840, 0}, {1000, 100}, "Choose a level", 56, kit::kWhite);
+  makeLabel(world, levels, names::kTitle, {0, 840, 0}, {1000, 100}, "Choose a level", 56, kit::kWhite);
   GameObject& holder = makeNode(world, &levels, layout.holderName);
   holder.add<levelsButtonNameText>();
   holderField = holder;

@@ -9,6 +9,7 @@
 #include "scenes/LevelSelectionPanels.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ShopPanel.h"
+#include "state/GameNames.h"
 
 namespace ww {
 
@@ -30,8 +31,8 @@ UIContoller& buildController(World& world) {
 // The menus: main menu, themes, shop, packs, groups and level buttons, over the theme backdrop.
 // Panels built later draw above earlier ones.
 void buildLevelSelectionScene(World& world) {
-  GameObject& camera = world.create("Main Camera");
-  camera.setTag("MainCamera");
+  GameObject& camera = world.create(names::kMainCamera);
+  camera.setTag(Camera::kMainTag);
   camera.add<Camera>();
   UIContoller& ui = buildController(world);
 

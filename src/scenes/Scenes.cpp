@@ -4,13 +4,14 @@
 #include "scenes/DailyRewardsScene.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/LevelSelectionScene.h"
+#include "state/GameNames.h"
 
 namespace ww {
 
 void registerGameScenes(SceneRegistry& registry) {
-  registry.add("levelSelection", buildLevelSelectionScene);
-  registry.add("GamePlay", buildGamePlayScene);
-  registry.add("DailyRewardsExampleCanvas", buildDailyRewardsScene);
+  registry.add(names::kLevelSelection, buildLevelSelectionScene);
+  registry.add(names::kGamePlay, buildGamePlayScene);
+  registry.add(names::kDailyRewardsScene, buildDailyRewardsScene);
 }
 
 }  // namespace ww

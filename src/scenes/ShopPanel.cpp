@@ -12,12 +12,12 @@
 #include "rewards/shop.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ThemedLook.h"
+#include "state/GameNames.h"
 
 namespace ww {
 
 namespace {
 using Role = ThemedLook::Role;
-constexpr const char* kAdvertObjectName = "GameObjectAds";
 
 // A dialog's card and title follow the theme, for the menus, where the theme can change under it.
 ThemedLook& followDialog(GameObject& dialog) {
@@ -32,9 +32,9 @@ constexpr int kNoticeLayer = 1000;
 
 // The shop behaviour of the scene, building the advert object first when the scene has none yet.
 shop& sceneShop(World& world) {
-  GameObject* ads = world.findAny(kAdvertObjectName);
+  GameObject* ads = world.findAny(names::kAdverts);
   if (!ads || !ads->get<shop>()) buildAdvertObjects(world);
-  return *world.findAny(kAdvertObjectName)->get<shop>();
+  return *world.findAny(names::kAdverts)->get<shop>();
 }
 
 std::string coinsCaption(int coins) { return std::to_string(coins) + " coins"; }
@@ -86,8 +86,8 @@ GameObject& buildShopPanel(World& world, GameObject& parent, const std::string& 
 }
 
 void buildAdvertObjects(World& world) {
-  GameObject* ads = world.findAny(kAdvertObjectName);
-  if (!ads) ads = &world.create(kAdvertObjectName);
+  GameObject* ads = world.findAny(names::kAdverts);
+  if (!ads) ads = &world.create(names::kAdverts);
   if (!ads->get<AdsManger>()) ads->add<AdsManger>();
   if (!ads->get<shop>()) ads->add<shop>();
 

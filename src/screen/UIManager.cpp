@@ -13,6 +13,7 @@
 #include "platform/World.h"
 #include "play/LevelHandler.h"
 #include "screen/LevelCaptions.h"
+#include "state/GameNames.h"
 #include "state/SavedState.h"
 
 namespace ww {
@@ -59,12 +60,12 @@ void UIManager::show(const Handle<GameObject>& target, bool shown) {
 }
 
 SoundPlayer* UIManager::music() const {
-  GameObject* camera = world().find("Main Camera");
+  GameObject* camera = world().find(names::kMainCamera);
   return camera ? camera->get<SoundPlayer>() : nullptr;
 }
 
 LevelHandler* UIManager::levelHandler() const {
-  GameObject* camera = world().find("Main Camera");
+  GameObject* camera = world().find(names::kMainCamera);
   return camera ? camera->get<LevelHandler>() : nullptr;
 }
 
@@ -118,7 +119,7 @@ void UIManager::onFirstFrame() {
     show(soundofff, true);
   }
   if (Label* label = levelno.get()) label->setText(std::to_string(saturatingAdd(prefs().getInt("level"), 1)));
-  if (Label* label = Coins.get()) label->setText(std::to_string(prefs().getInt("Coins")));
+  showCoins(SavedState(prefs()).coins());
 }
 
 // Leaving the game screen never leaves a paused clock behind for the menus and reward clocks.
@@ -148,7 +149,7 @@ void UIManager::shopback() {
 }
 
 void UIManager::pausebtn() {
-  sendMessage(world().find("GameObjectAds"), "ShowVideo");
+  sendMessage(world().find(names::kAdverts), names::kShowVideo);
   clickbtnsound();
   show(PauseDialog, true);
   world().setTimeScale(0);
@@ -164,7 +165,7 @@ void UIManager::MainMenu() {
   clickbtnsound();
   show(Loading, true);
   world().setTimeScale(1);
-  world().loadScene("levelSelection");
+  world().loadScene(names::kLevelSelection);
 }
 
 // The next level; the last one wraps to the first, and so does a level outside the catalogue.
@@ -174,7 +175,7 @@ void UIManager::NextBtn() {
   prefs().setInt("level", next);
   next = prefs().getInt("level");
   if (next > kLastLevel || next < 0) prefs().setInt("level", 0);
-  world().loadScene("GamePlay");
+  world().loadScene(names::kGamePlay);
 }
 
 void UIManager::soundON() {
@@ -241,12 +242,12 @@ void UIManager::nextbtnfunc() {
 
 void UIManager::passadscall() {
   if (prefs().getInt("level") >= kAdvertFreeLevels) {
-    sendMessage(world().find("GameObjectAds"), "ShowAdReward");
+    sendMessage(world().find(names::kAdverts), names::kShowAdReward);
   } else {
     const int count = saturatingAdd(prefs().getInt("adscounter"), 1);
     prefs().setInt("adscounter", count);
     if (count == kCompletionsPerAdvert) {
-      sendMessage(world().find("GameObjectAds"), "ShowAdReward");
+      sendMessage(world().find(names::kAdverts), names::kShowAdReward);
       prefs().setInt("adscounter", 0);
     }
   }
@@ -256,17 +257,17 @@ void UIManager::passadscall() {
 // ---- the gift button -------------------------------------------------------------------------
 
 void UIManager::GiveCoins() {
-  if (GameObject* gift = world().find("CoinimgButton"))
+  if (GameObject* gift = world().find(names::kGiftButton))
     if (auto* button = gift->get<Button>()) button->setEnabled(false);
-  if (GameObject* coins = world().find("Coinimg"))
+  if (GameObject* coins = world().find(names::kGiftCoins))
     if (auto* animator = coins->get<Animator>()) animator->setEnabled(true);
-  prefs().setInt("Coins", saturatingAdd(prefs().getInt("Coins"), random().range(20, 40)));
+  SavedState(prefs()).addCoins(random().range(20, 40));
   callLater(&UIManager::coinwait, kCoinWait);
 }
 
 void UIManager::coinwait() {
   if (LevelHandler* level = levelHandler()) {
-    if (Label* label = level->Coins.get()) label->setText(std::to_string(prefs().getInt("Coins")));
+    if (Label* label = level->Coins.get()) label->setText(std::to_string(SavedState(prefs()).coins()));
     level->completDilog();
   }
   callLater(&UIManager::giftoff, kGiftOff);

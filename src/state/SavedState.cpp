@@ -15,9 +15,11 @@ int saturatingAdd(int a, int b) {
 
 int SavedState::coins() const { return prefs_.getInt(keys::kCoins); }
 
+void SavedState::setCoins(int coins) { prefs_.setInt(keys::kCoins, coins); }
+
 int SavedState::addCoins(int amount) {
   const int balance = saturatingAdd(coins(), amount);
-  prefs_.setInt(keys::kCoins, balance);
+  setCoins(balance);
   return balance;
 }
 

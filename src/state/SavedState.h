@@ -15,7 +15,9 @@ class SavedState {
  public:
   explicit SavedState(PrefStore& prefs) : prefs_(prefs) {}
 
+  // The coins go through here and nowhere else.
   int coins() const;
+  void setCoins(int coins);
   // Adds (or with a negative amount takes) coins and returns the new balance.
   int addCoins(int amount);
   int level() const;
