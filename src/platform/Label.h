@@ -1,6 +1,7 @@
 #pragma once
 // Text drawn in its object's rectangle. Screen labels sit on canvases; world labels (the letters
 // of the wheel) sit in the world; both draw the same way.
+#include <optional>
 #include <string>
 
 #include "platform/Component.h"
@@ -17,6 +18,11 @@ class Label final : public Component {
 
   const std::string& getText() const { return text; }
   void setText(std::string value) { text = std::move(value); }
+  // What the painter draws: the text, unless an animation on its way to the text (a count-up, a
+  // letter in flight) shows something else for a moment. The game and scripts read `text`.
+  const std::string& drawnText() const { return shownText ? *shownText : text; }
+
+  std::optional<std::string> shownText;
 
   std::string text;
   Color color = Color::white();

@@ -369,9 +369,9 @@ void SceneDrawer::drawObject(const GameObject& object, Painter& painter, const V
     drawImage(*image, rect, p, pixelsPerLocal, painter);
   if (const LineSegment* line = object.get<LineSegment>(); line && line->enabled())
     drawLineSegment(object, *line, viewport, painter);
-  if (const Label* label = object.get<Label>(); label && label->enabled() && !label->text.empty() && label->color.a > 0) {
+  if (const Label* label = object.get<Label>(); label && label->enabled() && !label->drawnText().empty() && label->color.a > 0) {
     const float size = label->fontSize * viewport.scale() * std::abs(object.worldScale().y) * p.extraScale;
-    painter.drawText(label->text, rect, size, label->color, label->align, label->bold);
+    painter.drawText(label->drawnText(), rect, size, label->color, label->align, label->bold);
   }
 }
 

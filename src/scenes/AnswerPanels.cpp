@@ -5,6 +5,7 @@
 #include "platform/Label.h"
 #include "play/AnswerBox.h"
 #include "play/LevelHandler.h"
+#include "scenes/effects/CentreOnShownBoxes.h"
 #include "state/GameNames.h"
 
 namespace ww {
@@ -21,11 +22,14 @@ GameObject& makeAnswerBox(World& world, GameObject& parent, const std::string& n
   Label& text = letter.add<Label>("", size * 0.62f);
   text.color = kit::kWhite.withAlpha(0);
   makePanel(world, box, coverName, {}, {size, size}, palette.boxCover, radius);
-  GameObject& gift = makeNode(world, &box, "GiftIcon", {size * 0.36f, size * 0.36f, 0}, {size * 0.42f, size * 0.42f});
+  // The gift marker sits on the box's top right corner, big enough to read on a small screen.
+  GameObject& gift = makeNode(world, &box, "GiftIcon", {size * 0.4f, size * 0.4f, 0}, {size * 0.6f, size * 0.6f});
   Image& icon = gift.add<Image>();
   icon.shape = Shape::Circle;
   icon.color = kit::kCoinGold;
   icon.icon = "gift";
+  icon.outlineWidth = size * 0.05f;
+  icon.outlineColor = kit::kWhite;
   gift.setActive(false);
   return box;
 }
@@ -90,6 +94,7 @@ void buildSixRowPanel(World& world, GameObject& parent, LevelHandler& level, con
       for (GameObject* row : threeRows) level.hintboxes.emplace_back(coverOf(*row->child(k)));
     for (GameObject* row : sixRows) level.hintboxes.emplace_back(coverOf(*row->child(k)));
   }
+  panel.add<CentreOnShownBoxes>();
   panel.setActive(false);
   level.GreaterSix = &panel;
 }

@@ -16,6 +16,7 @@
 #include "rewards/TimedRewardsInterface.h"
 #include "rewards/rewardsceui.h"
 #include "scenes/SceneKit.h"
+#include "scenes/effects/SceneEffects.h"
 #include "state/GameNames.h"
 #include "state/SavedState.h"
 
@@ -211,6 +212,11 @@ void buildDailyRewardsScene(World& world) {
   HourlyBonus& bonus = *world.findAny("TimedRewardsPanel")->get<HourlyBonus>();
   bonus.coinsText = daily.coinstests;
   buildTimedPopup(world, canvas, timed, bonus, palette);
+  GameObject* pill = world.findAny("CoinsPill");
+  GameObject* coin = pill ? pill->findChild("Coin") : nullptr;
+  if (GameObject* coins = world.findAny("DailyCoinsText"); coins && coin)
+    countCoins(*coins, *coin, {world.findAny("BtnClaim"), world.findAny("TimedClaimButton")});
+  addSceneFade(world, palette);
 }
 
 }  // namespace ww

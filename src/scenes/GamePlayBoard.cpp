@@ -11,6 +11,7 @@
 #include "play/LevelHandler.h"
 #include "play/MatchingScript.h"
 #include "play/word.h"
+#include "scenes/effects/RejectedWordPlate.h"
 #include "state/GameNames.h"
 
 namespace ww {
@@ -60,11 +61,18 @@ void buildLetterWheel(World& world, GameObject& parent, LevelHandler& level, Mat
   plate.setLocalScale({0, 0.63f, 0.86f});
   plate.setActive(false);
   matching.selectedtextbg = &plate;
+  // Drawn between the plate and the word: the plate's stand-in under a rejected, shaking word.
+  GameObject& echo = makePanel(world, parent, "RejectedWordPlate", wheel::kWordAt, wheel::kPlate,
+                               kit::kInk.withAlpha(0.6f), wheel::kPlate.y / 2);
+  echo.get<Image>()->shape = Shape::Pill;
 
   GameObject& shown = makeLabel(world, parent, names::kSelectedText, wheel::kWordAt, {900, 120}, "", 80);
   CameraShake& shake = shown.add<CameraShake>();
   shake.shakeAmount = 12;
   shake.setEnabled(false);
+  RejectedWordPlate& rejected = shown.add<RejectedWordPlate>();
+  rejected.plate = &plate;
+  rejected.standIn = &echo;
 
   GameObject& disc = makeNode(world, &parent, "LetterWheel", wheel::kCentre, {wheel::kDisc, wheel::kDisc});
   Image& ring = disc.add<Image>();

@@ -10,6 +10,8 @@
 #include "play/FloatingAmount.h"
 #include "play/LevelHandler.h"
 #include "play/stepsMove.h"
+#include "scenes/effects/ClosingGap.h"
+#include "scenes/effects/GlowFit.h"
 #include "scenes/ShopPanel.h"
 #include "screen/UIManager.h"
 #include "state/GameNames.h"
@@ -60,9 +62,12 @@ void buildThemeDecorations(World& world, GameObject& canvas, UIManager& ui) {
     clearBubble(world, decor, "Bubble0", {-430 + shift, 560 - shift, 0}, 260, palettes[t].bubble);
     clearBubble(world, decor, "Bubble1", {420 - shift / 2, 160 + shift, 0}, 340, palettes[t].bubble);
     clearBubble(world, decor, "Bubble2", {-380, -860 + shift / 3, 0}, 300, palettes[t].bubble);
-    GameObject& star = circle(world, decor, "Sparkle", {440, -880, 0}, 90, kit::kWhite.withAlpha(0.25f));
+    // A large faint star turning slowly behind the corner: too big, too pale and too cut off by the
+    // edge to be taken for a control.
+    GameObject& star = circle(world, decor, "Sparkle", {500, -930, 0}, 420, kit::kWhite.withAlpha(0));
     star.get<Image>()->icon = "star";
-    star.add<AS_rotation>().Speed = {0, 0, 1.5f};
+    star.get<Image>()->iconColor = kit::kWhite.withAlpha(0.07f);
+    star.add<AS_rotation>().Speed = {0, 0, 0.2f};
     decor.setActive(false);
     ui.theme2.emplace_back(&decor);
   }
@@ -71,8 +76,10 @@ void buildThemeDecorations(World& world, GameObject& canvas, UIManager& ui) {
   std::vector<Handle<GameObject>> points;
   for (int i = 0; i < 4; ++i)
     points.emplace_back(&makeNode(world, &trail, "StepPoint" + std::to_string(i), {-300.0f + 200.0f * static_cast<float>(i), -915, 0}));
-  GameObject& footprint = circle(world, trail, "Footprint", {-300, -915, 0}, 44, kit::kWhite.withAlpha(0.22f));
+  // A bare paw print, without a disc behind it that would make it look like a button.
+  GameObject& footprint = circle(world, trail, "Footprint", {-300, -915, 0}, 56, kit::kWhite.withAlpha(0));
   footprint.get<Image>()->icon = "paw";
+  footprint.get<Image>()->iconColor = kit::kWhite.withAlpha(0.2f);
   footprint.add<Animation>();
   footprint.add<stepsMove>().stepPoints = points;
 }
@@ -109,7 +116,11 @@ void buildTopBar(World& world, GameObject& canvas, UIManager& ui, LevelHandler& 
 }
 
 void buildBoardEffects(World& world, GameObject& canvas, LevelHandler& level, const ThemePalette& palette) {
-  GameObject& glow = circle(world, canvas, "Glow", {}, 150, kit::kCoinGold.withAlpha(0.55f));
+  // A ring that the glow's behaviour fits to the hinted box.
+  GameObject& glow = makePanel(world, canvas, "Glow", {}, {100, 100}, kit::kCoinGold.withAlpha(0.22f), 20);
+  glow.get<Image>()->outlineWidth = 8;
+  glow.get<Image>()->outlineColor = kit::kCoinGold;
+  glow.add<GlowFit>().level = &level;
   glow.setActive(false);
   level.Glow = &glow;
 
@@ -176,6 +187,9 @@ void buildCompleteDialog(World& world, GameObject& layer, UIManager& ui, LevelHa
                          const ThemePalette& palette) {
   GameObject& dialog = makeDialog(world, layer, "CompleteDialog", {860, 1040}, "Level complete!", palette);
   GameObject& card = cardOf(dialog);
+  Animator& scaleIn = card.add<Animator>();
+  scaleIn.curve = Animator::Curve::ScaleIn;
+  scaleIn.setEnabled(true);
   makeLabel(world, card, "CompleteText", {0, 300, 0}, {760, 70}, "Well done!", 48, palette.onPanel);
 
   // The gift: pressing it pays 20 to 39 coins and runs the completion once more.
@@ -197,6 +211,10 @@ void buildCompleteDialog(World& world, GameObject& layer, UIManager& ui, LevelHa
   makeButton(world, card, "CompleteMenuButton", {0, -330, 0}, {480, 120}, "MAIN MENU", kit::kInk)
       .get<Button>()
       ->bind(ui, "MainMenu");
+  // Once the gift is taken, the card closes up over the gift's row.
+  ClosingGap& closing = card.add<ClosingGap>();
+  closing.row = &gift;
+  closing.gap = 220;
   level.completeddiload = &dialog;
 }
 

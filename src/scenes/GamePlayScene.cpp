@@ -2,6 +2,9 @@
 
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/LineSegment.h"
 #include "platform/PrefStore.h"
 #include "platform/Settings.h"
 #include "platform/SoundPlayer.h"
@@ -13,6 +16,9 @@
 #include "scenes/GamePlayBoard.h"
 #include "scenes/GamePlayHud.h"
 #include "scenes/SceneKit.h"
+#include "scenes/effects/BoardFeedback.h"
+#include "scenes/effects/Onboarding.h"
+#include "scenes/effects/SceneEffects.h"
 #include "scenes/ShopPanel.h"
 #include "screen/UIManager.h"
 #include "state/GameNames.h"
@@ -32,6 +38,43 @@ void nameClips(UIManager& ui) {
   ui.shufflesound = {"shufflesound"};
   ui.hint = {"hint"};
   ui.alreadysound = {"alreadysound"};
+}
+
+// The onboarding of the first level: its line in the band under the boxes, a fingertip and its trail.
+void buildOnboarding(World& world, GameObject& layer, LevelHandler& level, const ThemePalette& palette) {
+  GameObject& onboarding = makeNode(world, &layer, "Onboarding");
+  onboarding.add<Onboarding>().level = &level;
+  makeLabel(world, onboarding, "OnboardingText", {0, 200, 0}, {1000, 70}, Onboarding::kLine, 40, palette.text);
+  GameObject& trail = makeNode(world, &onboarding, "OnboardingTrail");
+  for (int i = 0; i < 5; ++i) {
+    LineSegment& stretch = makeNode(world, &trail, "Stretch" + std::to_string(i)).add<LineSegment>();
+    stretch.worldSpace = true;
+    stretch.startWidth = stretch.endWidth = 40;
+    stretch.material = Material{"onboarding", kit::kWhite};
+  }
+  GameObject& finger = makePanel(world, onboarding, "OnboardingFinger", {}, {96, 96}, kit::kWhite, 0);
+  finger.get<Image>()->shape = Shape::Circle;
+  finger.get<Image>()->outlineWidth = 6;
+  finger.get<Image>()->outlineColor = palette.accent;
+}
+
+// Above the board and the wheel's letters, below the dialogs: letters in flight and the onboarding.
+void buildBoardFeedback(World& world, GameObject& canvas, LevelHandler& level, const ThemePalette& palette) {
+  GameObject& layer = makeNode(world, &canvas, "BoardFeedback");
+  layer.add<Canvas>().order = 2;
+  BoardFeedback& feedback = layer.add<BoardFeedback>();
+  feedback.level = &level;
+  feedback.word = world.findAny("SelectedText");
+  buildOnboarding(world, layer, level, palette);
+}
+
+// The coin label counts to each new value; coins fly in from the gift word's amount, the gift
+// button or the shop's free coins, whichever paid them.
+void countGameCoins(World& world) {
+  GameObject* label = world.findAny("CoinsText");
+  GameObject* icon = world.findAny("CoinIcon");
+  if (!label || !icon) return;
+  countCoins(*label, *icon, {world.findAny("GiftAmount"), world.findAny("Coinimg"), world.findAny("FreeCoinsButton")});
 }
 }  // namespace
 
@@ -67,8 +110,11 @@ void buildGamePlayScene(World& world) {
   buildLetterWheel(world, canvas, level, matching, palette);
   buildSideControls(world, canvas, ui, level, palette);
   buildDialogs(world, canvas, ui, level, palette);
+  buildBoardFeedback(world, canvas, level, palette);
+  countGameCoins(world);
 
   buildAdvertObjects(world);
+  addSceneFade(world, palette);
 }
 
 }  // namespace ww

@@ -14,6 +14,7 @@
 #include "platform/Viewport.h"
 #include "platform/World.h"
 #include "scenes/SceneKit.h"
+#include "scenes/effects/LevelButtonMarks.h"
 #include "state/GameNames.h"
 
 namespace ww {
@@ -27,6 +28,7 @@ constexpr std::array<Color, 4> kPackColors{Color::rgb(24, 100, 160), Color::rgb(
                                            Color::rgb(112, 60, 150)};
 // A locked button's caption sits on a light plate, so it reads on the locked tint as on white.
 constexpr Color kCaptionPlate = kit::kWhite;
+constexpr Color kDoneFill = Color::rgb(40, 150, 80);
 constexpr std::array<const char*, 4> kPackButtons{"fish", "raptile", "bird", "mammal"};
 constexpr std::array<const char*, 4> kGroupLists{"FishGroups", "ReptileGroups", "BirdGroups", "MammalGroups"};
 constexpr std::array<const char*, 4> kGroupBacks{"fishback", "raptileback", "birdsback", "mammalback"};
@@ -68,6 +70,24 @@ void addCaptionPlate(World& world, GameObject& button, Vec3 at, float fontSize, 
   makePanel(world, button, "CaptionPlate", at, {width, fontSize * 1.35f}, kCaptionPlate, fontSize * 0.675f)
       .get<Image>()
       ->shape = Shape::Pill;
+}
+
+// The tick of a completed level and the ring of the current one, drawn over the button's tint and
+// shown by its LevelButtonMarks.
+void addLevelMarks(World& world, GameObject& button, Vec3 tickAt, float tick) {
+  GameObject& done = makePanel(world, button, "DoneMark", tickAt, {tick, tick}, kDoneFill, 0);
+  done.get<Image>()->shape = Shape::Circle;
+  done.get<Image>()->icon = "check";
+  done.get<Image>()->outlineWidth = 4;
+  done.get<Image>()->outlineColor = kit::kWhite;
+  done.setActive(false);
+  const Vec2 size = button.size();
+  GameObject& ring = makePanel(world, button, "CurrentRing", {}, {size.x + 24, size.y + 24}, kit::kWhite.withAlpha(0),
+                               button.get<Image>()->cornerRadius + 12);
+  ring.get<Image>()->outlineWidth = 10;
+  ring.get<Image>()->outlineColor = kit::kCoinGold;
+  ring.setActive(false);
+  button.add<LevelButtonMarks>();
 }
 
 void closeButton(GameObject& button) {
@@ -169,6 +189,7 @@ void buildLevelButton(World& world, GameObject& holder, int number, Vec3 at, con
   GameObject& image = makeNode(world, &button, names::kCircleHolder, {0, circlesY, 0});
   for (int letters = 3; letters <= 6; ++letters) addCircleGroup(world, image, letters, layout);
   addLockMark(world, button, {size.x / 2 - layout.captionFont, captionY, 0}, layout.captionFont * 1.2f);
+  addLevelMarks(world, button, {size.x / 2 - layout.captionFont, captionY, 0}, layout.captionFont * 1.3f);
   button.get<Button>()->setEnabled(false);
 }
 

@@ -4,11 +4,13 @@
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
+#include "platform/PrefStore.h"
 #include "platform/SoundPlayer.h"
 #include "platform/World.h"
 #include "scenes/LevelSelectionPanels.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ShopPanel.h"
+#include "scenes/effects/SceneEffects.h"
 #include "state/GameNames.h"
 
 namespace ww {
@@ -48,6 +50,9 @@ void buildLevelSelectionScene(World& world) {
     if (Button* button = close->get<Button>()) button->bind(ui, "panelBackButtons");
   buildLoading(world, canvas, ui);
   buildAdvertObjects(world);
+  GameObject* coin = world.findAny("Coin");
+  if (GameObject* coins = world.findAny("CoinsText"); coins && coin) countCoins(*coins, *coin, {world.findAny("FreeCoinsButton")});
+  addSceneFade(world, themePalette(world.context().prefs.getInt("thePrefs")));
 }
 
 }  // namespace ww

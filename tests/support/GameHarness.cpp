@@ -31,6 +31,7 @@ void GameHarness::build() {
 void GameHarness::start(const std::string& scene) {
   build();
   ASSERT_TRUE(world_->loadSceneNow(scene)) << scene;
+  if (betweenFrames) betweenFrames(*world_);
   frames(1);
 }
 
@@ -52,6 +53,7 @@ void GameHarness::frames(int count) {
   for (int i = 0; i < count; ++i) {
     world_->runFrame(frameTime_);
     clock.advance(TimeSpan::fromSeconds(world_->unscaledFrameTime()));
+    if (betweenFrames) betweenFrames(*world_);
   }
 }
 

@@ -7,6 +7,7 @@
 //   game.tap("play");
 //   game.waitSeconds(1);
 //   EXPECT_EQ(game.world().sceneName(), "GamePlay");
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,10 @@ class GameHarness {
   PointerDriver& pointer() { return driver_; }
   std::string text(const std::string& path);
   bool active(const std::string& path) { return object(path).activeInHierarchy(); }
+
+  // Runs between frames: once the first scene is built by start(), then after every frame (a test
+  // that watches or changes the world as it goes; framesInScene() is 0 right after a scene load).
+  std::function<void(World&)> betweenFrames;
 
   MemoryStore store;
   ManualClock clock;

@@ -1,0 +1,41 @@
+#include "scenes/effects/BoardBand.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+
+namespace ww {
+
+namespace {
+// The lowest bottom edge of an active answer box (an object whose child 1 is a cover) under root.
+float lowestBoxEdge(const GameObject& root) {
+  float lowest = std::numeric_limits<float>::max();
+  std::function<void(const GameObject&, int)> walk = [&](const GameObject& o, int depth) {
+    if (!o.activeInHierarchy()) return;
+    if (depth > 0 && o.get<Image>() && o.childCount() >= 2 && o.child(1)->get<Image>()) {
+      const float half = o.size().y * std::abs(o.worldScale().y) / 2;
+      lowest = std::min(lowest, o.position().y - half);
+      return;
+    }
+    for (const auto& child : o.children()) walk(*child, depth + 1);
+  };
+  walk(root, 0);
+  return lowest;
+}
+}  // namespace
+
+BoardBand BoardBand::of(const World& world) {
+  float lowest = std::numeric_limits<float>::max();
+  for (const char* holder : {"lessthensix", "GreaterSix"})
+    if (const GameObject* root = world.find(holder)) lowest = std::min(lowest, lowestBoxEdge(*root));
+  BoardBand band;
+  if (lowest == std::numeric_limits<float>::max()) return band;
+  band.top = std::max(kFloor, lowest - kClearance);
+  return band;
+}
+
+}  // namespace ww

@@ -1,0 +1,29 @@
+#pragma once
+// The free band of the game screen between the lowest answer boxes and the built word above the
+// wheel. A small level leaves a tall band there; the onboarding line and the word-meaning card use
+// it. Canvas units, y up; only meaningful once the level has placed its boxes (first frame on).
+//
+//   const BoardBand band = BoardBand::of(world);
+//   if (band.height() >= 120) line.setLocalPosition({0, band.middle(), 0});
+#include "platform/World.h"
+
+namespace ww {
+
+struct BoardBand {
+  // The band never reaches below this: the praise caption and the built word's plate start here.
+  static constexpr float kFloor = -10;
+  // What is kept clear under the lowest box.
+  static constexpr float kClearance = 20;
+
+  float top = kFloor;
+  float bottom = kFloor;
+
+  float height() const { return top - bottom; }
+  float middle() const { return (top + bottom) / 2; }
+
+  // The band below the active answer boxes of either layout; empty (height 0) when they reach down
+  // to the floor.
+  static BoardBand of(const World& world);
+};
+
+}  // namespace ww
