@@ -155,7 +155,8 @@ void BoardFeedback::followShuffles() {
   const int letters = std::clamp(LevelHandler::inputtextbox, 0, 6);
   std::array<std::string, 6> now;
   for (int i = 0; i < letters && static_cast<size_t>(i) < handler->TextBoxAlpha.size(); ++i)
-    if (const Label* label = handler->TextBoxAlpha[static_cast<size_t>(i)].get()) now[static_cast<size_t>(i)] = label->text;
+    if (const Label* label = handler->TextBoxAlpha[static_cast<size_t>(i)].get())
+      now[static_cast<size_t>(i)] = label->text;
   if (now == slotLetters_) return;
   glide(slotLetters_, now, letters);
   slotLetters_ = now;

@@ -85,7 +85,8 @@ std::vector<Vec3> Onboarding::stops() const {
   for (char c : handler->words.front()) {
     for (int i = 0; i < letters; ++i) {
       const Label* label = handler->TextBoxAlpha[static_cast<size_t>(i)].get();
-      const GameObject* holder = i < static_cast<int>(handler->TextBox.size()) ? handler->TextBox[static_cast<size_t>(i)].get() : nullptr;
+      const GameObject* holder =
+          i < static_cast<int>(handler->TextBox.size()) ? handler->TextBox[static_cast<size_t>(i)].get() : nullptr;
       if (used[static_cast<size_t>(i)] || !label || !holder || label->text != std::string(1, c)) continue;
       used[static_cast<size_t>(i)] = true;
       out.push_back(holder->position());

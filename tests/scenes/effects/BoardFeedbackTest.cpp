@@ -1,13 +1,12 @@
 // The board answers a found word, a hint, a shuffle and a rejected word with movement, while the
 // game's own state changes at once, as the game's rules say.
-#include "scenes/effects/BoardFeedback.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "scenes/AnswerPanels.h"
+#include "scenes/effects/BoardFeedback.h"
 #include "scenes/effects/GlowFit.h"
 #include "scenes/effects/RejectedWordPlate.h"
 #include "support/GameHarness.h"
@@ -23,7 +22,9 @@ class BoardFeedbackOnLevelOne : public ::testing::Test {
   }
   BoardFeedback& feedback() { return *game.object("BoardFeedback").get<BoardFeedback>(); }
   // Box k of the panel of word `panel` ("lessthensix/#0/#1" is box 1 of OR).
-  GameObject& box(int panel, int k) { return game.object("lessthensix/#" + std::to_string(panel) + "/#" + std::to_string(k)); }
+  GameObject& box(int panel, int k) {
+    return game.object("lessthensix/#" + std::to_string(panel) + "/#" + std::to_string(k));
+  }
   Label& letterOf(GameObject& b) { return *b.child(0)->get<Label>(); }
   GameHarness game;
 };

@@ -1,10 +1,9 @@
 // Coin labels count to their new value for the eye, while their text (what the game and scripts
 // read) is the new value at once; coins gained fly to the counter first.
-#include "scenes/effects/CoinCounter.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/Label.h"
+#include "scenes/effects/CoinCounter.h"
 #include "support/GameHarness.h"
 
 namespace ww::test {

@@ -27,8 +27,8 @@ namespace ww::test {
 namespace {
 
 // Objects that exist only for the effects, and what they alone show or hide.
-const std::set<std::string> kEffectObjects{"BoardFeedback", "CoinFlights", "SceneFade", "DoneMark", "CurrentRing",
-                                           "RejectedWordPlate"};
+const std::set<std::string> kEffectObjects{"BoardFeedback", "CoinFlights", "SceneFade",
+                                           "DoneMark",      "CurrentRing", "RejectedWordPlate"};
 
 template <class T>
 void removeAll(GameObject& o) {

@@ -1,6 +1,4 @@
 // The first level of a fresh store teaches the drag, and stops for good once a word is found.
-#include "scenes/effects/Onboarding.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include "platform/Label.h"
 #include "platform/LineSegment.h"
 #include "scenes/effects/BoardBand.h"
+#include "scenes/effects/Onboarding.h"
 #include "support/GameHarness.h"
 
 namespace ww::test {
@@ -107,7 +106,7 @@ TEST(OnboardingIsDue, OnlyOnLevelOneOfAStoreThatHasNotCompletedALevelNorSeenAWor
     int level, unlock, done;
     bool due;
   };
-  const Case cases[] = {{0, 1, 0, true}, {0, 0, 0, true},  {0, 2, 0, false},
+  const Case cases[] = {{0, 1, 0, true},  {0, 0, 0, true},  {0, 2, 0, false},
                         {1, 2, 0, false}, {0, 1, 1, false}, {5, 1, 0, false}};
   for (const Case& c : cases)
     EXPECT_EQ(Onboarding::dueFor(c.level, c.unlock, c.done), c.due)

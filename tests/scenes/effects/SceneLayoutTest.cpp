@@ -68,9 +68,9 @@ TEST(LevelButtonMarks, EveryOpenLevelButTheLastIsDoneAndTheLastIsCurrent) {
     int level, unlock;
     Mark mark;
   };
-  for (const Case& c : {Case{0, 1, Mark::Current}, Case{1, 1, Mark::None}, Case{0, 3, Mark::Done},
-                        Case{2, 3, Mark::Current}, Case{249, 251, Mark::Done}, Case{249, 250, Mark::Current},
-                        Case{-1, 5, Mark::None}, Case{250, 251, Mark::None}})
+  for (const Case& c :
+       {Case{0, 1, Mark::Current}, Case{1, 1, Mark::None}, Case{0, 3, Mark::Done}, Case{2, 3, Mark::Current},
+        Case{249, 251, Mark::Done}, Case{249, 250, Mark::Current}, Case{-1, 5, Mark::None}, Case{250, 251, Mark::None}})
     EXPECT_EQ(LevelButtonMarks::markFor(c.level, c.unlock), c.mark) << c.level << " with unlock " << c.unlock;
 }
 
@@ -88,7 +88,8 @@ TEST(LevelButtonMarks, TheFirstFishGroupTicksTheFinishedLevelsAndRingsTheCurrent
     EXPECT_EQ(game.object(at + "/DoneMark").activeInHierarchy(), button <= 2);
     EXPECT_EQ(game.object(at + "/CurrentRing").activeInHierarchy(), button == 3);
   }
-  EXPECT_EQ(game.object("LevelButtons5/4").get<Image>()->color, Color(0.86f, 0.25f, 0.25f, 1)) << "the lock's red stays";
+  EXPECT_EQ(game.object("LevelButtons5/4").get<Image>()->color, Color(0.86f, 0.25f, 0.25f, 1))
+      << "the lock's red stays";
   EXPECT_EQ(game.text("LevelButtons5/1"), "Level 1") << "the caption is the button's first label still";
 }
 
