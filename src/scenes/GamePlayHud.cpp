@@ -214,7 +214,7 @@ void buildCompleteDialog(World& world, GameObject& layer, UIManager& ui, LevelHa
   // Once the gift is taken, the card closes up over the gift's row.
   ClosingGap& closing = card.add<ClosingGap>();
   closing.row = &gift;
-  closing.gap = 220;
+  closing.gap = 250;
   level.completeddiload = &dialog;
 }
 

@@ -45,7 +45,9 @@ void buildOnboarding(World& world, GameObject& layer, LevelHandler& level, const
   GameObject& onboarding = makeNode(world, &layer, "Onboarding");
   onboarding.add<Onboarding>().level = &level;
   makeLabel(world, onboarding, "OnboardingText", {0, 200, 0}, {1000, 70}, Onboarding::kLine, 40, palette.text);
+  // The trail runs under the wheel's letters, as the player's own does.
   GameObject& trail = makeNode(world, &onboarding, "OnboardingTrail");
+  trail.add<Canvas>().order = 0;
   for (int i = 0; i < 5; ++i) {
     LineSegment& stretch = makeNode(world, &trail, "Stretch" + std::to_string(i)).add<LineSegment>();
     stretch.worldSpace = true;
