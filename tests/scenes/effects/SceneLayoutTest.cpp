@@ -88,8 +88,7 @@ TEST(LevelButtonMarks, TheFirstFishGroupTicksTheFinishedLevelsAndRingsTheCurrent
     EXPECT_EQ(game.object(at + "/DoneMark").activeInHierarchy(), button <= 2);
     EXPECT_EQ(game.object(at + "/CurrentRing").activeInHierarchy(), button == 3);
   }
-  EXPECT_EQ(game.object("LevelButtons5/4").get<Image>()->color, Color(0.86f, 0.25f, 0.25f, 1))
-      << "the lock's red stays";
+  EXPECT_EQ(game.object("LevelButtons5/4").get<Image>()->color, Color::red()) << "the locked tint stays";
   EXPECT_EQ(game.text("LevelButtons5/1"), "Level 1") << "the caption is the button's first label still";
 }
 
