@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -12,16 +11,10 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "support/Files.h"
 
 namespace ww::test {
 namespace {
-
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The page's lines as a reader sees their words: "\-" is a hyphen, font changes and quotes go.
 std::vector<std::string> manualPageLines() {

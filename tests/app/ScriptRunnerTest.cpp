@@ -8,6 +8,7 @@
 
 #include "app/RunnerScenes.h"
 #include "backends/ScratchDir.h"
+#include "support/Files.h"
 
 namespace ww::test {
 namespace {
@@ -276,10 +277,7 @@ TEST_F(ScriptRunnerTest, ScreenshotsGoToTheScreenshotDirectory) {
   options.screenshotDir = dir.file("shots/menus");
   const Outcome o = run("screenshot menu.png\n", std::make_unique<FileScreenshotter>());
   EXPECT_EQ(o.status, 0) << o.err;
-  std::ifstream written(dir.file("shots/menus/menu.png"));
-  std::string scene;
-  written >> scene;
-  EXPECT_EQ(scene, "levelSelection");
+  EXPECT_EQ(readFile(dir.file("shots/menus/menu.png")), "levelSelection");
 }
 
 TEST_F(ScriptRunnerTest, ASecondRunnerOnTheSameDataDirectoryCannotStart) {

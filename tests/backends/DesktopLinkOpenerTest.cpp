@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "ScratchDir.h"
 #include "backends/DesktopLinkOpener.h"
 #include "platform/Log.h"
+#include "support/Files.h"
 
 namespace ww {
 namespace {
@@ -23,12 +23,7 @@ class DesktopLinkOpenerTest : public ::testing::Test {
     script.close();
     ::chmod(opener.c_str(), 0700);
   }
-  std::string opened() {
-    std::ifstream in(dir.file("opened"));
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-  }
+  std::string opened() { return test::readFile(dir.file("opened")); }
   ScratchDir dir;
   std::string opener;
   Log log{false};

@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -20,6 +19,7 @@
 #include "backends/ScratchDir.h"
 #include "backends/SqliteStore.h"
 #include "robustness/ChildProcess.h"
+#include "support/Files.h"
 
 namespace ww::test {
 namespace {
@@ -27,17 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uid_t kNobody = 65534;
-
-std::string readFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 std::string randomBytes(size_t count, uint32_t seed) {
   std::mt19937 random(seed);

@@ -5,11 +5,10 @@
 #include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "backends/ScratchDir.h"
 #include "robustness/ChildProcess.h"
+#include "support/Files.h"
 
 namespace ww::test {
 namespace {
@@ -48,10 +47,7 @@ class NoDisplay : public ::testing::Test {
     child.kill();
     const int status = child.wait();
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::ifstream err(errPath);
-    std::stringstream text;
-    text << err.rdbuf();
-    run.err = text.str();
+    run.err = readFile(errPath);
     return run;
   }
 

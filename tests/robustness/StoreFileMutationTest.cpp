@@ -3,30 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <random>
-#include <sstream>
 
 #include "backends/ScratchDir.h"
 #include "backends/SqliteStore.h"
 #include "robustness/RunSize.h"
+#include "support/Files.h"
 
 namespace ww::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // A store with every kind of value, big enough for overflow pages and an index of several levels.
 std::string soundStoreBytes(const std::string& dataDir) {

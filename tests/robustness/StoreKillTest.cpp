@@ -5,7 +5,6 @@
 #include <signal.h>
 #include <sys/wait.h>
 
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <random>
@@ -16,6 +15,7 @@
 #include "robustness/ChildProcess.h"
 #include "robustness/RunSize.h"
 #include "robustness/StoreReader.h"
+#include "support/Files.h"
 
 namespace ww::test {
 namespace {
@@ -94,13 +94,6 @@ std::map<std::string, std::string> scriptKeysAfter(int counter) {
   return keys;
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 TEST(StoreUnderSigkill, EveryValueCommittedBeforeTheKillIsThereAndTheFileIsSound) {
   const long kills = runSize("WORDWHEEL_KILLS", 30);
   const uint64_t seed = runSeed("WORDWHEEL_KILL_SEED", 20261223);
@@ -115,7 +108,7 @@ TEST(StoreUnderSigkill, EveryValueCommittedBeforeTheKillIsThereAndTheFileIsSound
   long killed = 0, beforeFirstCommit = 0, ranOut = 0;
   for (long cycle = 0; killed < kills && cycle < 3 * kills; ++cycle) {
     SCOPED_TRACE("cycle " + std::to_string(cycle) + ", first step " + std::to_string(next));
-    std::ofstream(scriptPath) << stepScript(next, kStepsPerRun);
+    writeFile(scriptPath, stepScript(next, kStepsPerRun));
     DumpReader reader;
     const auto feed = [&reader](const std::string& line) { reader.feed(line); };
     ChildProcess child({WORDWHEEL_BINARY, "--headless", "--script", scriptPath, "--data-dir", dataDir}, errPath);

@@ -6,9 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
+#include "support/Files.h"
 #include "support/PlaythroughScript.h"
 
 namespace ww::test {
@@ -16,17 +15,10 @@ namespace {
 
 const std::string kScriptPath = std::string(WORDWHEEL_SOURCE_DIR) + "/tests/scripts/playthrough_250.wws";
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(PlaythroughScript, TheCommittedScriptIsWhatTheGeneratorWrites) {
   const std::string generated = playthroughScript();
   if (std::getenv("WORDWHEEL_REGENERATE")) {
-    std::ofstream(kScriptPath, std::ios::binary) << generated;
+    writeFile(kScriptPath, generated);
   }
   EXPECT_TRUE(readFile(kScriptPath) == generated)
       << kScriptPath << " is out of date; regenerate it with WORDWHEEL_REGENERATE=1 wordwheel_tests "

@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "backends/ScratchDir.h"
 #include "backends/sdl/PngDecoder.h"
+#include "support/Files.h"
 
 namespace ww::test {
 namespace {
@@ -19,10 +18,7 @@ TEST(DocsScreenshotsTest, TheScriptReachesEveryScreenAndWritesItsPicture) {
                               "/docs/screenshots.wws --screenshot-dir " + dir.path() + " > " + dir.file("out.txt") +
                               " 2>&1";
   const int status = std::system(command.c_str());
-  std::ifstream out(dir.file("out.txt"));
-  std::stringstream text;
-  text << out.rdbuf();
-  ASSERT_EQ(status, 0) << text.str();
+  ASSERT_EQ(status, 0) << readFile(dir.file("out.txt"));
   for (const char* name : {"main-menu", "pack-levels", "shop", "small-panel-level", "complete-dialog",
                            "six-row-level-drag", "reward-scene"}) {
     const DecodedPng png = readStoredPng(dir.file(std::string(name) + ".png"));

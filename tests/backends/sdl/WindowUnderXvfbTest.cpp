@@ -13,14 +13,13 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <thread>
 
 #include "backends/ScratchDir.h"
 #include "platform/Label.h"
+#include "support/Files.h"
 #include "support/GameHarness.h"
 
 extern char** environ;
@@ -79,13 +78,6 @@ class Child {
   pid_t pid_ = -1;
   int status_ = -1;
 };
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class WindowUnderXvfb : public ::testing::Test {
  protected:
@@ -214,7 +206,7 @@ TEST_F(WindowUnderXvfb, ClickingPlayAndSpellingTheWordsCompletesLevelOne) {
   EXPECT_NE(shown.find("\nCompleteDialog\n"), std::string::npos) << "shown at exit:\n" << shown;
 
   // The window's close saved the store: level 2 is unlocked.
-  std::ofstream(dir_.file("check.wws")) << "expect pref unlock 2\n";
+  writeFile(dir_.file("check.wws"), "expect pref unlock 2\n");
   const std::string check = std::string(WORDWHEEL_BINARY) + " --headless --data-dir " + dir_.file("data") +
                             " --script " + dir_.file("check.wws") + " > " + dir_.file("check.log") + " 2>&1";
   EXPECT_EQ(std::system(check.c_str()), 0) << readFile(dir_.file("check.log"));
