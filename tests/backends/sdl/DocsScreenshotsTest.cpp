@@ -21,7 +21,7 @@ TEST(DocsScreenshotsTest, TheScriptReachesEveryScreenAndWritesItsPicture) {
   ASSERT_EQ(status, 0) << readFile(dir.file("out.txt"));
   for (const char* name : {"main-menu", "pack-levels", "shop", "small-panel-level", "complete-dialog",
                            "six-row-level-drag", "reward-scene"}) {
-    const DecodedPng png = readStoredPng(dir.file(std::string(name) + ".png"));
+    const DecodedPng png = readPng(dir.file(std::string(name) + ".png"));
     ASSERT_TRUE(png.ok) << name << ": " << png.error;
     EXPECT_EQ(png.width, 540) << name;
     EXPECT_EQ(png.height, 960) << name;

@@ -1,7 +1,10 @@
 #pragma once
-// Reads back the PNG files the game writes (8-bit RGBA, stored deflate blocks, no filters), checking
-// every checksum on the way; for tests of the writer and of screenshots.
+// Reads back 8-bit RGBA PNG files (any of the five row filters, no interlace), checking every chunk's
+// CRC and, through zlib, the Adler-32 of the image data; for tests of the writer and of screenshots.
+#include <zlib.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -26,7 +29,30 @@ inline uint32_t big32(const std::vector<uint8_t>& b, size_t at) {
   return uint32_t{b[at]} << 24 | uint32_t{b[at + 1]} << 16 | uint32_t{b[at + 2]} << 8 | b[at + 3];
 }
 
-inline DecodedPng decodeStoredPng(const std::vector<uint8_t>& file) {
+// Undoes a row's filter in place; `above` is the previous row, already undone (zeros for the first).
+inline bool unfilterRow(uint8_t filter, uint8_t* row, const uint8_t* above, size_t bytes) {
+  constexpr size_t kPixel = 4;
+  for (size_t i = 0; i < bytes; ++i) {
+    const int a = i >= kPixel ? row[i - kPixel] : 0, b = above[i], c = i >= kPixel ? above[i - kPixel] : 0;
+    int predicted = 0;
+    switch (filter) {
+      case 0: predicted = 0; break;
+      case 1: predicted = a; break;
+      case 2: predicted = b; break;
+      case 3: predicted = (a + b) / 2; break;
+      case 4: {
+        const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+        predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+        break;
+      }
+      default: return false;
+    }
+    row[i] = static_cast<uint8_t>(row[i] + predicted);
+  }
+  return true;
+}
+
+inline DecodedPng decodePng(const std::vector<uint8_t>& file) {
   DecodedPng png;
   const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (file.size() < 8 || !std::equal(signature, signature + 8, file.begin())) {
@@ -51,8 +77,8 @@ inline DecodedPng decodeStoredPng(const std::vector<uint8_t>& file) {
     if (type == "IHDR") {
       png.width = static_cast<int>(big32(file, data));
       png.height = static_cast<int>(big32(file, data + 4));
-      if (file[data + 8] != 8 || file[data + 9] != 6) {
-        png.error = "not 8-bit RGBA";
+      if (file[data + 8] != 8 || file[data + 9] != 6 || file[data + 12] != 0) {
+        png.error = "not 8-bit RGBA without interlace";
         return png;
       }
     } else if (type == "IDAT") {
@@ -62,51 +88,41 @@ inline DecodedPng decodeStoredPng(const std::vector<uint8_t>& file) {
     }
     at += 12 + length;
   }
-  if (!ended || z.size() < 6 || ((z[0] << 8) | z[1]) % 31 != 0) {
-    png.error = "no IEND or a bad zlib header";
-    return png;
-  }
-  std::vector<uint8_t> raw;
-  size_t p = 2;
-  for (bool last = false; !last;) {
-    if (p + 5 > z.size() || (z[p] & 0x06) != 0) {
-      png.error = "not a stored deflate block";
-      return png;
-    }
-    last = z[p] & 1;
-    const unsigned len = z[p + 1] | z[p + 2] << 8, nlen = z[p + 3] | z[p + 4] << 8;
-    if ((len ^ 0xFFFF) != nlen || p + 5 + len > z.size()) {
-      png.error = "bad stored block length";
-      return png;
-    }
-    raw.insert(raw.end(), z.begin() + static_cast<long>(p + 5), z.begin() + static_cast<long>(p + 5 + len));
-    p += 5 + len;
-  }
-  if (p + 4 > z.size() || PngWriter::adler32(raw.data(), raw.size()) != big32(z, p)) {
-    png.error = "bad Adler-32";
+  if (!ended) {
+    png.error = "no IEND";
     return png;
   }
   const size_t row = static_cast<size_t>(png.width) * 4 + 1;
-  if (raw.size() != row * static_cast<size_t>(png.height)) {
+  std::vector<uint8_t> raw(row * static_cast<size_t>(png.height) + 1);  // one byte more: a longer stream shows
+  uLongf size = static_cast<uLongf>(raw.size());
+  const int inflated = uncompress(raw.data(), &size, z.data(), static_cast<uLong>(z.size()));
+  if (inflated != Z_OK) {
+    png.error = std::string("the image data does not inflate: ") + zError(inflated);
+    return png;
+  }
+  if (size != raw.size() - 1) {
     png.error = "wrong amount of image data";
     return png;
   }
+  const size_t bytes = row - 1;
+  png.rgba.resize(bytes * static_cast<size_t>(png.height));
+  const std::vector<uint8_t> zeros(bytes, 0);
   for (int y = 0; y < png.height; ++y) {
-    const size_t start = static_cast<size_t>(y) * row;
-    if (raw[start] != 0) {
-      png.error = "a filtered row";
+    uint8_t* out = png.rgba.data() + static_cast<size_t>(y) * bytes;
+    const uint8_t* in = raw.data() + static_cast<size_t>(y) * row;
+    std::copy(in + 1, in + row, out);
+    if (!unfilterRow(in[0], out, y == 0 ? zeros.data() : out - bytes, bytes)) {
+      png.error = "unknown row filter " + std::to_string(in[0]);
       return png;
     }
-    png.rgba.insert(png.rgba.end(), raw.begin() + static_cast<long>(start + 1),
-                    raw.begin() + static_cast<long>(start + row));
   }
   png.ok = true;
   return png;
 }
 
-inline DecodedPng readStoredPng(const std::string& path) {
+inline DecodedPng readPng(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  return decodeStoredPng(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}));
+  return decodePng(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}));
 }
 
 }  // namespace ww::test

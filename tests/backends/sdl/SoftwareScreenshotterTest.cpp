@@ -34,7 +34,7 @@ class SoftwareScreenshotterTest : public ::testing::Test {
     std::string error;
     const std::string path = dir.file("shot.png");
     EXPECT_TRUE(makeSoftwareScreenshotter(width, height)->write(t.world(), path, error)) << error;
-    return readStoredPng(path);
+    return readPng(path);
   }
 
   ScratchDir dir;
