@@ -2,7 +2,7 @@
 # Nothing is downloaded but Debian packages.
 
 WORDWHEEL_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev
-  libsdl2-mixer-dev libsqlite3-dev zlib1g-dev fonts-dejavu-core libgtest-dev libbenchmark-dev)
+  libsdl2-mixer-dev libsqlite3-dev zlib1g-dev libre2-dev fonts-dejavu-core libgtest-dev libbenchmark-dev)
 # The window test drives the game on a virtual X server with real pointer events.
 WORDWHEEL_TEST_PACKAGES=(xvfb xdotool)
 # The Debian package (scripts/package): build flags, shlibdeps, and the tool CPack finds binaries with.

@@ -7,7 +7,6 @@
 #include <functional>
 #include <limits>
 #include <map>
-#include <regex>
 
 #include "platform/ClockArgument.h"
 #include "platform/FloatText.h"
@@ -79,11 +78,11 @@ Check coordinate() {
   };
 }
 
-Check seconds(bool positive) {
-  return [positive](const std::string& w, std::string& error) {
+Check seconds(double lowest, double highest, const char* what) {
+  return [=](const std::string& w, std::string& error) {
     double v;
-    if (ScriptParser::readNumber(w, v) && (positive ? v > 0 : v >= 0)) return true;
-    error = "\"" + w + "\" is not " + (positive ? "a number of seconds above 0" : "a number of seconds");
+    if (ScriptParser::readNumber(w, v) && v >= lowest && v <= highest) return true;
+    error = "\"" + w + "\" is not " + what;
     return false;
   };
 }
@@ -91,63 +90,20 @@ Check seconds(bool positive) {
 Check count() {
   return [](const std::string& w, std::string& error) {
     long v;
-    if (ScriptParser::readCount(w, v)) return true;
-    error = "\"" + w + "\" is not a whole number of frames";
+    if (ScriptParser::readCount(w, v) && v <= ScriptParser::kMaxFrames) return true;
+    error = "\"" + w + "\" is not a whole number of frames from 0 to " + std::to_string(ScriptParser::kMaxFrames);
     return false;
   };
 }
 
-// The standard library reads a back-reference's number or a repeat count into a long without a
-// check, and builds a repeat count's copies one by one: a pattern keeps both small.
-constexpr long kMaxRegexCount = 1000;
-
-bool regexCountsFit(const std::string& pattern) {
-  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  // The number starting at i, capped just above the limit; i ends on its last digit.
-  const auto numberAt = [&](size_t& i) {
-    long value = 0;
-    for (; i < pattern.size() && isDigit(pattern[i]); ++i)
-      value = std::min(value * 10 + (pattern[i] - '0'), kMaxRegexCount + 1);
-    --i;
-    return value;
-  };
-  bool inRepeat = false, inClass = false;
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    const char c = pattern[i];
-    if (c == '\\' && i + 1 < pattern.size() && isDigit(pattern[i + 1])) {
-      ++i;
-      if (numberAt(i) > kMaxRegexCount) return false;
-    } else if (c == '\\') {
-      ++i;
-    } else if (inClass) {
-      inClass = c != ']';
-    } else if (c == '[') {
-      inClass = true;
-    } else if (c == '{') {
-      inRepeat = true;
-    } else if (c == '}') {
-      inRepeat = false;
-    } else if (inRepeat && isDigit(c) && numberAt(i) > kMaxRegexCount) {
-      return false;
-    }
-  }
-  return true;
-}
-
-Check regex() {
+// RE2 matches in time linear in the text and never recurses; what it cannot compile (a
+// back-reference, a repeat count above 1000) is no pattern.
+Check pattern() {
   return [](const std::string& w, std::string& error) {
-    if (!regexCountsFit(w)) {
-      error = "\"" + w + "\" is not a valid regular expression (a repeat count or back-reference above " +
-              std::to_string(kMaxRegexCount) + ")";
-      return false;
-    }
-    try {
-      std::regex compiled(w, std::regex::ECMAScript);
-      return true;
-    } catch (const std::regex_error& e) {
-      error = "\"" + w + "\" is not a valid regular expression (" + e.what() + ")";
-      return false;
-    }
+    const RE2 compiled(w, ScriptParser::patternOptions());
+    if (compiled.ok()) return true;
+    error = "\"" + w + "\" is not a valid regular expression (" + compiled.error() + ")";
+    return false;
   };
 }
 
@@ -160,9 +116,9 @@ Check colour() {
 }
 
 Check clockShift() {
-  static const std::regex shape(R"([+-][0-9]+(\.[0-9]+)?[dhms])");
   return [](const std::string& w, std::string& error) {
-    if (std::regex_match(w, shape)) return true;
+    static const RE2 shape(R"([+-][0-9]+(\.[0-9]+)?[dhms])", ScriptParser::patternOptions());
+    if (RE2::FullMatch(w, shape)) return true;
     error = "\"" + w + "\" is not a clock move like +1d, -2h, +30m or +10s";
     return false;
   };
@@ -195,8 +151,13 @@ const std::map<std::string, Shape>& shapes() {
   static const Check yesNo = oneOf({"yes", "no"});
   static const std::map<std::string, Shape> table = {
       {"frames", {{count()}, {}, "frames N"}},
-      {"wait", {{seconds(false)}, {}, "wait S"}},
-      {"frame-time", {{seconds(true)}, {}, "frame-time S"}},
+      {"wait",
+       {{seconds(0, ScriptParser::kMaxWaitSeconds, "a number of seconds from 0 to 31536000 (a year)")}, {}, "wait S"}},
+      {"frame-time",
+       {{seconds(ScriptParser::kMinFrameSeconds, ScriptParser::kMaxFrameSeconds,
+                 "a number of seconds from 0.0001 to 86400 (a day)")},
+        {},
+        "frame-time S"}},
       {"scene", {{anyWord("the scene")}, {}, "scene NAME"}},
       {"tap", {{object}, {}, "tap OBJECT"}},
       {"pointer", {{object}, {}, "pointer OBJECT"}},
@@ -216,9 +177,9 @@ const std::map<std::string, Shape>& shapes() {
       {"screenshot", {{pngName()}, {}, "screenshot NAME.png"}},
       {"dump", {{oneOf({"prefs", "tree", "log"})}, {}, "dump prefs|tree|log"}},
       {"expect pref", {{anyWord("the key"), anyText()}, {}, "expect pref KEY VALUE"}},
-      {"expect pref-matches", {{anyWord("the key"), regex()}, {}, "expect pref-matches KEY \"REGEX\""}},
+      {"expect pref-matches", {{anyWord("the key"), pattern()}, {}, "expect pref-matches KEY \"REGEX\""}},
       {"expect text", {{object, anyText()}, {}, "expect text OBJECT \"VALUE\""}},
-      {"expect text-matches", {{object, regex()}, {}, "expect text-matches OBJECT \"REGEX\""}},
+      {"expect text-matches", {{object, pattern()}, {}, "expect text-matches OBJECT \"REGEX\""}},
       {"expect active", {{object, yesNo}, {}, "expect active OBJECT yes|no"}},
       {"expect exists", {{object, yesNo}, {}, "expect exists OBJECT yes|no"}},
       {"expect enabled", {{object, yesNo}, {}, "expect enabled OBJECT yes|no"}},
@@ -383,7 +344,21 @@ bool ScriptParser::parse(std::istream& input, std::vector<ScriptCommand>& comman
     }
     commands.push_back(std::move(command));
   }
+  // A stream that failed (a read error, no memory left for a line) has not reached its end.
+  if (input.bad()) {
+    error = {number + 1, "", "the script could not be read to its end"};
+    return false;
+  }
   return true;
+}
+
+const RE2::Options& ScriptParser::patternOptions() {
+  static const RE2::Options options = [] {
+    RE2::Options o;
+    o.set_log_errors(false);
+    return o;
+  }();
+  return options;
 }
 
 }  // namespace ww

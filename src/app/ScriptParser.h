@@ -4,6 +4,8 @@
 //   std::vector<ScriptCommand> commands;
 //   ScriptError error;
 //   if (!ScriptParser::parse(input, commands, error)) report(error);   // a malformed line: exit 2
+#include <re2/re2.h>
+
 #include <istream>
 #include <string>
 #include <vector>
@@ -26,6 +28,13 @@ struct ScriptError {
 
 class ScriptParser {
  public:
+  // The most frames one command may run (frames N, or a wait at the current frame time): about 46
+  // hours at 1/60 s, a few minutes of a headless run; a script meant to finish stays below it.
+  static constexpr long kMaxFrames = 10'000'000;
+  static constexpr double kMaxWaitSeconds = 365.0 * 24 * 3600;
+  static constexpr double kMinFrameSeconds = 0.0001;
+  static constexpr double kMaxFrameSeconds = 24.0 * 3600;
+
   static bool parse(std::istream& input, std::vector<ScriptCommand>& commands, ScriptError& error);
 
   // Splits a line into words: spaces separate, double quotes make one word, \" inside quotes is a
@@ -43,6 +52,8 @@ class ScriptParser {
   static bool readCount(const std::string& word, long& value);
   static bool readInt(const std::string& word, int& value);
   static bool isColour(const std::string& word);
+  // How the script's patterns are compiled (RE2, quiet about errors: the parser reports them).
+  static const RE2::Options& patternOptions();
 };
 
 }  // namespace ww

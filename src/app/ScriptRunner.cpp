@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
-#include <regex>
 #include <stdexcept>
 
 #include "app/ObjectPath.h"
@@ -17,6 +16,7 @@
 #include "platform/FloatText.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Printable.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TreeWalk.h"
 
@@ -99,15 +99,8 @@ bool colourMatches(const Color& c, const std::string& expected) {
   return true;
 }
 
-// The standard library's matcher recurses once per character, so a long text would overflow the
-// stack; the texts a script checks (captions, stored values) are short.
-constexpr size_t kMaxMatchedText = 2000;
-
 bool fullMatch(const std::string& text, const std::string& pattern) {
-  if (text.size() > kMaxMatchedText)
-    throw ScriptStop("the text is " + std::to_string(text.size()) + " characters long; a pattern is matched against " +
-                     std::to_string(kMaxMatchedText) + " at most");
-  return std::regex_match(text, std::regex(pattern, std::regex::ECMAScript));
+  return RE2::FullMatch(text, RE2(pattern, ScriptParser::patternOptions()));
 }
 
 }  // namespace
@@ -177,7 +170,8 @@ int ScriptRunner::run(std::istream& script) {
   std::vector<ScriptCommand> commands;
   ScriptError parseError;
   if (!ScriptParser::parse(script, commands, parseError)) {
-    err_ << "ERROR " << parseError.line << ": " << parseError.text << ": " << parseError.message << "\n";
+    err_ << "ERROR " << parseError.line << ": " << printable(parseError.text) << ": " << printable(parseError.message)
+         << "\n";
     return kExitScriptError;
   }
   std::string error;
@@ -193,7 +187,7 @@ int ScriptRunner::run(std::istream& script) {
     try {
       execute(command);
     } catch (const ScriptStop& stop) {
-      err_ << "ERROR " << command.line << ": " << command.text << ": " << stop.what() << "\n";
+      err_ << "ERROR " << command.line << ": " << printable(command.text) << ": " << printable(stop.what()) << "\n";
       stopped = true;
       break;
     }
@@ -236,7 +230,8 @@ void ScriptRunner::check(const ScriptCommand& command, bool holds, const std::st
     return;
   }
   ++failed_;
-  out_ << "FAIL " << command.line << ": " << command.text << ": expected " << expected << ", got " << got << "\n";
+  out_ << "FAIL " << command.line << ": " << printable(command.text) << ": expected " << printable(expected) << ", got "
+       << printable(got) << "\n";
 }
 
 // ---- commands ------------------------------------------------------------------------------------
@@ -249,6 +244,12 @@ void ScriptRunner::doFrames(const ScriptCommand& c) {
 
 void ScriptRunner::doWait(const ScriptCommand& c) {
   const double seconds = numberArg(c.args[0]);
+  // The world counts a frame as at most World::kMaxFrameSeconds.
+  const double frameSeconds = std::min(frameSeconds_, World::kMaxFrameSeconds);
+  if (seconds / frameSeconds > static_cast<double>(ScriptParser::kMaxFrames))
+    throw ScriptStop("waiting " + formatNumber(seconds) + " s at " + formatNumber(frameSeconds) +
+                     " s a frame would run " + std::to_string(std::llround(std::ceil(seconds / frameSeconds))) +
+                     " frames; a command runs " + std::to_string(ScriptParser::kMaxFrames) + " at most");
   double waited = 0;
   // The slack absorbs the rounding of summed frame times: wait 1 at 1/60 s is 60 frames.
   while (waited + 1e-9 < seconds) {

@@ -1,9 +1,8 @@
 // The real wordwheel binary, run as a player or a CI job runs it.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
-
-#include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
@@ -101,7 +100,7 @@ TEST_F(ProgramBinary, AScriptFromStandardInput) {
 TEST_F(ProgramBinary, AMissingScriptFileExitsTwo) {
   const Finished r = run({"--headless", "--script", dir.file("absent.wws")});
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "wordwheel: cannot read the script " + dir.file("absent.wws") + "\n");
+  EXPECT_EQ(r.err, "wordwheel: cannot read the script " + dir.file("absent.wws") + ": No such file or directory\n");
 }
 
 TEST_F(ProgramBinary, ADirectoryIsNoScript) {

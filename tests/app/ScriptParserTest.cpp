@@ -92,6 +92,9 @@ TEST(ScriptParser, AcceptsEveryCommandInItsDocumentedForm) {
       "expect scene GamePlay", "expect timescale 0", "expect sound CLEAR", "expect no-sound",
       "expect message GameObjectAds ShowAdReward", "expect no-message GameObjectAds ShowAdReward",
       "expect log \"Video completed\"", "expect link https://example.com/wordwheel", "expect muted Music no",
+      // The bounds themselves.
+      "frames 0", "frames 10000000", "wait 0", "wait 31536000", "frame-time 0.0001", "frame-time 86400",
+      "expect text-matches CoinsText \"\\d{4}-\\d\\d|a{2,1000}|(?i)level\"",
   };
   for (const char* line : lines) {
     std::istringstream script(line);
@@ -99,6 +102,19 @@ TEST(ScriptParser, AcceptsEveryCommandInItsDocumentedForm) {
     ScriptError error;
     EXPECT_TRUE(ScriptParser::parse(script, commands, error)) << line << ": " << error.message;
   }
+}
+
+// A stream that fails mid-way (a read error, no memory for a line) has not ended: the script is
+// not taken as what was read before.
+TEST(ScriptParser, AStreamThatFailsIsNoScript) {
+  std::istringstream script("frames 1\nexpect scene GamePlay\n");
+  std::string first;
+  std::getline(script, first);
+  script.setstate(std::ios::badbit);
+  std::vector<ScriptCommand> commands;
+  ScriptError error;
+  EXPECT_FALSE(ScriptParser::parse(script, commands, error));
+  EXPECT_EQ(error.message, "the script could not be read to its end");
 }
 
 struct MalformedCase {
@@ -117,7 +133,14 @@ TEST(ScriptParser, AMalformedLineNamesItsLineAndWhatIsWrong) {
       {"frames 1.5", "\"1.5\" is not a whole number of frames"},
       {"wait soon", "\"soon\" is not a number of seconds"},
       {"wait nan", "\"nan\" is not a number of seconds"},
-      {"frame-time 0", "\"0\" is not a number of seconds above 0"},
+      {"frame-time 0", "\"0\" is not a number of seconds from 0.0001 to 86400 (a day)"},
+      // Values that would never finish.
+      {"frames 10000001", "\"10000001\" is not a whole number of frames from 0 to 10000000"},
+      {"frames 9223372036854775807", "\"9223372036854775807\" is not a whole number of frames from 0 to 10000000"},
+      {"wait 1e300", "\"1e300\" is not a number of seconds from 0 to 31536000 (a year)"},
+      {"wait 31536001", "\"31536001\" is not a number of seconds from 0 to 31536000 (a year)"},
+      {"frame-time 1e-300", "\"1e-300\" is not a number of seconds from 0.0001 to 86400 (a day)"},
+      {"frame-time 86401", "\"86401\" is not a number of seconds from 0.0001 to 86400 (a day)"},
       {"pointer-at 1", "wrong number of arguments: the form is pointer-at X Y"},
       {"pointer-at 1 y", "\"y\" is not a canvas coordinate"},
       {"clock 1d", "\"1d\" is not a clock move like +1d, -2h, +30m or +10s"},
@@ -136,7 +159,10 @@ TEST(ScriptParser, AMalformedLineNamesItsLineAndWhatIsWrong) {
       {"dump everything", "\"everything\" is not one of prefs, tree, log"},
       {"expect active play maybe", "\"maybe\" is not one of yes, no"},
       {"expect color Image red", "\"red\" is not a colour #RRGGBB or #RRGGBBAA"},
-      {"expect text-matches X \"[\"", "\"[\" is not a valid regular expression"},
+      {"expect text-matches X \"[\"", "\"[\" is not a valid regular expression (missing ]: [)"},
+      // RE2 has no back-references and repeats at most 1000 times.
+      {"expect pref-matches X \"(a)\\1\"", "\"(a)\\1\" is not a valid regular expression (invalid escape sequence"},
+      {"expect pref-matches X \"a{1001}\"", "\"a{1001}\" is not a valid regular expression (invalid repetition size"},
       {"expect text play", "wrong number of arguments: the form is expect text OBJECT \"VALUE\""},
       {"tap \"\"", "the object is empty"},
       {"tap \"play", "a quote is not closed"},

@@ -1,6 +1,7 @@
 #include "robustness/ChildProcess.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -10,10 +11,12 @@
 
 namespace ww::test {
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::string& errPath,
-                           std::optional<uid_t> runAs) {
-  int pipeFds[2];
-  if (::pipe2(pipeFds, O_CLOEXEC) != 0) return;
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::string& errPath, std::optional<uid_t> runAs)
+    : ChildProcess(argv, Options{"/dev/null", "", errPath, runAs}) {}
+
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Options& options) {
+  int pipeFds[2] = {-1, -1};
+  if (options.outPath.empty() && ::pipe2(pipeFds, O_CLOEXEC) != 0) return;
   std::vector<char*> args;
   std::vector<std::string> copies = argv;
   for (std::string& a : copies) args.push_back(a.data());
@@ -22,19 +25,23 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::stri
   pid_ = ::fork();
   if (pid_ == 0) {
     // Only async-signal-safe calls from here to exec.
-    const int in = ::open("/dev/null", O_RDONLY);
-    const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || err < 0) ::_exit(126);
+    const int in = ::open(options.inPath.c_str(), O_RDONLY);
+    const int out =
+        options.outPath.empty() ? pipeFds[1] : ::open(options.outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = ::open(options.errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || err < 0) ::_exit(126);
     ::dup2(in, 0);
-    ::dup2(pipeFds[1], 1);
+    ::dup2(out, 1);
     ::dup2(err, 2);
-    if (runAs && (::setgid(*runAs) != 0 || ::setuid(*runAs) != 0)) ::_exit(126);
+    if (options.runAs &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(*options.runAs) != 0 || ::setuid(*options.runAs) != 0))
+      ::_exit(126);
     ::execv(args[0], args.data());
     ::_exit(127);
   }
-  ::close(pipeFds[1]);
+  if (pipeFds[1] >= 0) ::close(pipeFds[1]);
   if (pid_ < 0) {
-    ::close(pipeFds[0]);
+    if (pipeFds[0] >= 0) ::close(pipeFds[0]);
     return;
   }
   out_ = pipeFds[0];

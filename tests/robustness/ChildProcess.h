@@ -18,11 +18,20 @@ namespace ww::test {
 
 class ChildProcess {
  public:
+  struct Options {
+    std::string inPath = "/dev/null";
+    // "" for a pipe the test reads with readFor/readUntil/readToEnd.
+    std::string outPath;
+    std::string errPath;
+    // The child drops to that user and group id first, with no supplementary groups (to make a
+    // mode-000 file unreadable to a test that runs as root).
+    std::optional<uid_t> runAs;
+  };
+
   // Starts argv[0] with argv; standard input is /dev/null, standard error goes to errPath.
-  // With runAs, the child drops to that user id first (to make a mode-000 file unreadable to a
-  // test that runs as root).
   ChildProcess(const std::vector<std::string>& argv, const std::string& errPath,
                std::optional<uid_t> runAs = std::nullopt);
+  ChildProcess(const std::vector<std::string>& argv, const Options& options);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

@@ -32,16 +32,18 @@ TEST(FuzzFindings, ABadArgumentWithControlCharactersGivesAOneLineReason) {
 }
 
 // The standard library read a huge back-reference number or repeat count with a signed overflow
-// (undefined behaviour), and expanded a big repeat count into that many copies.
+// (undefined behaviour), and expanded a big repeat count into that many copies. Patterns are RE2's
+// now: it refuses back-references and counts above 1000, and such a pattern is malformed. A count
+// too big to be one is RE2's literal text, and \100 an octal escape.
 TEST(FuzzFindings, APatternWithAHugeRepeatCountOrBackReferenceIsMalformed) {
-  for (const std::string pattern : {"\\99999999999999999999", "a{99999999999999999999}", "a{2,1000001}", "(a)\\1001"}) {
+  for (const std::string pattern : {"\\99999999999999999999", "a{2,1000001}", "(a)\\1"}) {
     std::istringstream script("expect text-matches CoinsText \"" + pattern + "\"\n");
     std::vector<ScriptCommand> commands;
     ScriptError error;
     EXPECT_FALSE(ScriptParser::parse(script, commands, error)) << pattern;
-    EXPECT_NE(error.message.find("repeat count or back-reference"), std::string::npos) << error.message;
+    EXPECT_NE(error.message.find("is not a valid regular expression ("), std::string::npos) << error.message;
   }
-  for (const std::string pattern : {"(a)\\1", "a{2,1000}", "[{]99999", "2147483647"}) {
+  for (const std::string pattern : {"a{2,1000}", "[{]99999", "2147483647", "a{99999999999999999999}", "(a)\\1001"}) {
     std::istringstream script("expect text-matches CoinsText \"" + pattern + "\"\n");
     std::vector<ScriptCommand> commands;
     ScriptError error;
@@ -49,18 +51,26 @@ TEST(FuzzFindings, APatternWithAHugeRepeatCountOrBackReferenceIsMalformed) {
   }
 }
 
-// Matching recursed once per character of the text: a long stored value overflowed the stack.
-TEST(FuzzFindings, MatchingALongTextStopsTheScriptInsteadOfCrashing) {
+// The standard library's matcher recursed once per character of the text (a long stored value
+// overflowed the stack; so did fourteen nested groups on 2,000 characters) and backtracked
+// without end ((a|aa)*b on 2,000 characters, ((a*)*)*b on 30). RE2 matches in linear time.
+TEST(FuzzFindings, PatternsMatchLongTextsAndNestedGroupsWithoutEnd) {
   ScratchDir dir;
   ProgramOptions options;
   options.headless = true;
   options.dataDir = dir.path();
   std::ostringstream out, err;
   ScriptRunner runner(options, out, err);
-  std::istringstream script("set-pref string k \"" + std::string(100000, 'a') +
-                            "\"\nexpect pref-matches k \"(a|b)*\"\n");
-  EXPECT_EQ(runner.run(script), ScriptRunner::kExitScriptError);
-  EXPECT_NE(err.str().find("100000 characters long"), std::string::npos) << err.str();
+  const std::string nested = std::string(14, '(') + "a" + std::string(14, ')') + "*";
+  std::istringstream script("set-pref string long \"" + std::string(100000, 'a') + "\"\n" + "set-pref string a2000 \"" +
+                            std::string(2000, 'a') + "\"\n" + "set-pref string a30 \"" + std::string(30, 'a') + "\"\n" +
+                            "expect pref-matches long \"(a|b)*\"\n" + "expect pref-matches a2000 \"" + nested + "\"\n" +
+                            "expect pref-matches a2000 \"(a|aa)*b\"\n" + "expect pref-matches a30 \"((a*)*)*b\"\n");
+  EXPECT_EQ(runner.run(script), ScriptRunner::kExitFailed) << err.str();
+  EXPECT_EQ(runner.passed(), 2);
+  EXPECT_EQ(runner.failed(), 2);
+  EXPECT_NE(out.str().find("FAIL 6: expect pref-matches a2000 \"(a|aa)*b\": expected matching"), std::string::npos);
+  EXPECT_NE(out.str().find("FAIL 7: expect pref-matches a30 \"((a*)*)*b\": expected matching"), std::string::npos);
 }
 
 }  // namespace
