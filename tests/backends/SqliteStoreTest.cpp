@@ -12,6 +12,7 @@
 
 #include "backends/FailingVfs.h"
 #include "backends/ScratchDir.h"
+#include "support/Files.h"
 #include "backends/SqliteStore.h"
 
 namespace ww {
@@ -41,11 +42,6 @@ class SqliteStoreTest : public ::testing::Test {
           entry.path().filename().string().find("-shm") == std::string::npos)
         found.push_back(entry.path());
     return found;
-  }
-
-  static std::string readBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
   }
 
   // Runs SQL straight on the file, as a hand edit would.
@@ -215,7 +211,7 @@ TEST_F(SqliteStoreTest, ADamagedFileIsMovedAsideWithOneErrorAndTheGameStartsFres
     Log log(false);
     const std::string path = dir.file(SqliteStore::kFileName);
     c.make(path);
-    const std::string before = readBytes(path);
+    const std::string before = test::readFile(path);
     {
       SqliteStore store(dir.path(), log);
       ASSERT_EQ(log.lines().size(), 1u);
@@ -225,7 +221,7 @@ TEST_F(SqliteStoreTest, ADamagedFileIsMovedAsideWithOneErrorAndTheGameStartsFres
           << log.lines()[0].text;
       EXPECT_TRUE(store.isPersistent());
       EXPECT_TRUE(store.entries().empty());
-      EXPECT_EQ(readBytes(store.movedAsideTo()), before);
+      EXPECT_EQ(test::readFile(store.movedAsideTo()), before);
       store.setInt("Coins", 7);
     }
     SqliteStore reopened(dir.path(), log);
@@ -247,7 +243,7 @@ TEST_F(SqliteStoreTest, AFileThatIsNotAWordwheelSaveIsLeftAsItIsWithOneError) {
     Log log(false);
     const std::string path = dir.file(SqliteStore::kFileName);
     c.make(path);
-    const std::string before = fs::is_regular_file(path) ? readBytes(path) : "";
+    const std::string before = fs::is_regular_file(path) ? test::readFile(path) : "";
     for (int start = 1; start <= 2; ++start) {
       SqliteStore store(dir.path(), log);
       ASSERT_EQ(log.lines().size(), static_cast<size_t>(start));
@@ -258,7 +254,7 @@ TEST_F(SqliteStoreTest, AFileThatIsNotAWordwheelSaveIsLeftAsItIsWithOneError) {
       store.commit();
       EXPECT_EQ(store.getInt("Coins"), 7);
     }
-    EXPECT_EQ(fs::is_regular_file(path) ? readBytes(path) : "", before);
+    EXPECT_EQ(fs::is_regular_file(path) ? test::readFile(path) : "", before);
     EXPECT_TRUE(asideFilesIn(dir.path()).empty());
     EXPECT_FALSE(fs::exists(path + "-wal"));
     EXPECT_FALSE(fs::exists(path + "-shm"));

@@ -6,11 +6,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "backends/ScratchDir.h"
 #include "robustness/ChildProcess.h"
+#include "support/Files.h"
 
 namespace ww::test {
 namespace {
@@ -27,13 +26,6 @@ constexpr bool kSanitized = false;
 constexpr bool kSanitized = false;
 #endif
 
-std::string readFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 struct Finished {
   int status = -1;
   std::string out, err;
@@ -43,7 +35,7 @@ class ScriptInputOutput : public ::testing::Test {
  protected:
   std::string script(const std::string& text) {
     const std::string path = scratch_.file("play.wws");
-    std::ofstream(path, std::ios::binary) << text;
+    writeFile(path, text);
     return path;
   }
 
