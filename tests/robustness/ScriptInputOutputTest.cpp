@@ -2,6 +2,7 @@
 // whose results cannot be written, exits 2 with one line; what it echoes of the script in a
 // refusal shows control bytes and invalid UTF-8 escaped.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 
 namespace ww::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
@@ -86,8 +89,7 @@ TEST_F(ScriptInputOutput, ResultsThatCannotBeWrittenAreAnError) {
     expectOneLine(run({WORDWHEEL_BINARY, "--headless", "--script", script(text)}, toFullDisk),
                   "wordwheel: cannot write to standard output\n");
   }
-  expectOneLine(run({WORDWHEEL_BINARY, "--list-levels"}, toFullDisk),
-                "wordwheel: cannot write to standard output\n");
+  expectOneLine(run({WORDWHEEL_BINARY, "--list-levels"}, toFullDisk), "wordwheel: cannot write to standard output\n");
 }
 
 TEST_F(ScriptInputOutput, ARefusalShowsControlBytesAndInvalidUtf8Escaped) {
@@ -124,6 +126,46 @@ TEST_F(ScriptInputOutput, ACommandThatCouldNeverFinishIsRefused) {
                 "ERROR 2: wait 10000: waiting 10000 s at 0.0001 s a frame would run 100000000 frames; a command "
                 "runs 10000000 at most\n");
   EXPECT_EQ(r.out, "0 passed, 0 failed\n");
+}
+
+TEST_F(ScriptInputOutput, AScreenshotIsNeverWrittenThroughALinkOrOverAnOddFile) {
+#ifndef WORDWHEEL_HAVE_SDL
+  GTEST_SKIP() << "screenshots need the desktop front end";
+#endif
+  const std::string shots = scratch_.file("shots"), elsewhere = scratch_.file("elsewhere");
+  fs::create_directories(shots);
+  fs::create_directories(elsewhere);
+  writeFile(elsewhere + "/kept.png", "not to be overwritten");
+  fs::create_symlink(elsewhere + "/kept.png", shots + "/link.png");
+  fs::create_symlink(elsewhere + "/made.png", shots + "/dangling.png");
+  ASSERT_EQ(::mkfifo((shots + "/fifo.png").c_str(), 0644), 0);
+  const struct {
+    const char* name;
+    const char* says;
+  } cases[] = {
+      {"link.png", " is a symbolic link; a screenshot is not written through one\n"},
+      {"dangling.png", " is a symbolic link; a screenshot is not written through one\n"},
+      {"fifo.png", "cannot write "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Finished r = run({WORDWHEEL_BINARY, "--headless", "--screenshot-dir", shots, "--script",
+                            script(std::string("screenshot ") + c.name + "\n")},
+                           {});
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_TRUE(r.err.starts_with(std::string("ERROR 1: screenshot ") + c.name + ": the screenshot was not written: "))
+        << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+  EXPECT_EQ(readFile(elsewhere + "/kept.png"), "not to be overwritten");
+  EXPECT_FALSE(fs::exists(elsewhere + "/made.png"));
+  EXPECT_TRUE(fs::is_symlink(shots + "/link.png"));
+  // A plain name is written as ever.
+  const Finished plain =
+      run({WORDWHEEL_BINARY, "--headless", "--screenshot-dir", shots, "--script", script("screenshot menu.png\n")}, {});
+  EXPECT_EQ(plain.status, 0) << plain.err;
+  EXPECT_TRUE(readFile(shots + "/menu.png").starts_with("\x89PNG"));
 }
 
 }  // namespace

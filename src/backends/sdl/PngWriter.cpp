@@ -1,10 +1,12 @@
 #include "backends/sdl/PngWriter.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 namespace ww {
 
@@ -70,15 +72,34 @@ bool PngWriter::write(const std::string& path, int width, int height, const uint
     error = "cannot compress the image";
     return false;
   }
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) {
+  // Never through a link: a name that is one is refused, and so is anything but a regular file
+  // (a FIFO would block; O_NONBLOCK makes opening one for writing fail instead).
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = errno == ELOOP ? path + " is a symbolic link; a screenshot is not written through one"
+                           : "cannot write " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    error = path + " is not a regular file; a screenshot is not written over it";
+    return false;
+  }
+  bool written = ::ftruncate(fd, 0) == 0;
+  for (size_t at = 0; written && at < png.size();) {
+    const ssize_t n = ::write(fd, png.data() + at, png.size() - at);
+    if (n < 0 && errno == EINTR) continue;
+    written = n > 0;
+    if (written) at += static_cast<size_t>(n);
+  }
+  const int cause = errno;
+  if (::close(fd) != 0 && written) {
     error = "cannot write " + path + ": " + std::strerror(errno);
     return false;
   }
-  file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  file.close();
-  if (!file) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
+  if (!written) {
+    error = "cannot write " + path + ": " + std::strerror(cause);
     return false;
   }
   return true;
