@@ -3,8 +3,12 @@
 
 WORDWHEEL_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev
   libsdl2-mixer-dev libsqlite3-dev zlib1g-dev libre2-dev fonts-dejavu-core libgtest-dev libbenchmark-dev)
+
+# WordNet 3.0, the source of the word meanings: scripts/extract-meanings reads it, and a test checks
+# that the table in src/levels still is what it gives.
+WORDWHEEL_MEANINGS_PACKAGES=(wordnet-base)
 # The window test drives the game on a virtual X server with real pointer events.
-WORDWHEEL_TEST_PACKAGES=(xvfb xdotool)
+WORDWHEEL_TEST_PACKAGES=(xvfb xdotool "${WORDWHEEL_MEANINGS_PACKAGES[@]}")
 # The Debian package (scripts/package): build flags, shlibdeps, and the tool CPack finds binaries with.
 WORDWHEEL_PACKAGE_PACKAGES=(dpkg-dev file)
 # The package test: lintian, the AppStream and desktop-entry validators, man for the manual page's

@@ -15,6 +15,7 @@
 #include "scenes/AnswerPanels.h"
 #include "scenes/GamePlayBoard.h"
 #include "scenes/GamePlayHud.h"
+#include "scenes/MeaningCardPanel.h"
 #include "scenes/SceneKit.h"
 #include "scenes/effects/BoardFeedback.h"
 #include "scenes/effects/Onboarding.h"
@@ -111,6 +112,7 @@ void buildGamePlayScene(World& world) {
   buildBoardEffects(world, canvas, level, palette);
   buildLetterWheel(world, canvas, level, matching, palette);
   buildSideControls(world, canvas, ui, level, palette);
+  buildMeaningCard(world, canvas, palette);
   buildDialogs(world, canvas, ui, level, palette);
   buildBoardFeedback(world, canvas, level, palette);
   countGameCoins(world);

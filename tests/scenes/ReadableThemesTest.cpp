@@ -132,6 +132,18 @@ const std::vector<Screen>& screens() {
          g.drag("ROAD");
          g.waitSeconds(0.6);
        }},
+      {"meaning card", "GamePlay", [](GameHarness& g) { onLevel(g, 2); },
+       [](GameHarness& g) {
+         g.drag("LOW");
+         g.waitSeconds(0.6);
+         g.tap("MeaningTaps/#1");
+       }},
+      {"meaning card on a six-row level", "GamePlay", [](GameHarness& g) { onLevel(g, 170); },
+       [](GameHarness& g) {
+         g.drag("ABROAD");
+         g.waitSeconds(0.6);
+         g.tap("MeaningTaps/#8");
+       }},
       {"sound and music off", "GamePlay", [](GameHarness& g) { onLevel(g, 0); },
        [](GameHarness& g) {
          g.tap("SoundOnButton");

@@ -1,0 +1,160 @@
+#include "screen/MeaningCard.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "levels/WordMeanings.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/World.h"
+#include "play/AnswerBox.h"
+#include "screen/UIManager.h"
+
+namespace ww {
+
+namespace {
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return s;
+}
+
+// The answer rows in play: the small panels' copies, or the six-row panel's rows with boxes.
+std::vector<GameObject*> rowsInPlay(World& world) {
+  std::vector<GameObject*> rows;
+  if (GameObject* holder = world.find("lessthensix"))
+    for (const auto& panel : holder->children()) rows.push_back(panel.get());
+  for (const char* name : {"ThreeRows", "SixRows"})
+    if (GameObject* group = world.find(name))
+      for (const auto& row : group->children()) rows.push_back(row.get());
+  return rows;
+}
+
+// A box's drawn extent in canvas units: centre and half size.
+struct Extent {
+  float left, right, bottom, top;
+};
+Extent extentOf(const GameObject& box) {
+  const Vec3 at = box.position();
+  const Vec3 scale = box.worldScale();
+  const float halfW = box.size().x * std::abs(scale.x) / 2, halfH = box.size().y * std::abs(scale.y) / 2;
+  return {at.x - halfW, at.x + halfW, at.y - halfH, at.y + halfH};
+}
+}  // namespace
+
+const Operations& MeaningCard::operations() const {
+  static const Operations table =
+      Operations::of<MeaningCard>().add("ShowMeaning", &MeaningCard::ShowMeaning).add("Close", &MeaningCard::Close);
+  return table;
+}
+
+void MeaningCard::onFirstFrame() {
+  gatherWords();
+  openTaps();
+}
+
+void MeaningCard::gatherWords() {
+  GameObject* holder = taps.get();
+  if (!holder) return;
+  for (GameObject* row : rowsInPlay(world())) {
+    Word word;
+    Extent span{1e9f, -1e9f, 1e9f, -1e9f};
+    for (const auto& box : row->children()) {
+      if (!box->activeSelf()) continue;
+      word.text += boxLetter(*box);
+      word.boxes.emplace_back(box.get());
+      const Extent e = extentOf(*box);
+      span = {std::min(span.left, e.left), std::max(span.right, e.right), std::min(span.bottom, e.bottom),
+              std::max(span.top, e.top)};
+    }
+    if (word.text.empty()) continue;
+    GameObject& area = world().create("MeaningTap" + std::to_string(words_.size()), holder);
+    area.setPosition({(span.left + span.right) / 2, (span.bottom + span.top) / 2, 0});
+    area.setSize({span.right - span.left, span.top - span.bottom});
+    Button& button = area.add<Button>();
+    button.bind(*this, "ShowMeaning");
+    button.setEnabled(false);
+    word.tap = &button;
+    words_.push_back(std::move(word));
+  }
+}
+
+bool MeaningCard::found(const Word& word) const {
+  return std::all_of(word.boxes.begin(), word.boxes.end(), [](const Handle<GameObject>& box) {
+    const GameObject* b = box.get();
+    return b && isFound(*b);
+  });
+}
+
+// A word's tap opens once the word is found, and only for a word that has a meaning.
+void MeaningCard::openTaps() {
+  for (const Word& word : words_)
+    if (Button* tap = word.tap.get()) tap->setEnabled(found(word) && WordMeanings::of(word.text));
+}
+
+void MeaningCard::onFrame() {
+  openTaps();
+  if (shown_.empty()) return;
+  shownFor_ += frameTime();
+  if (world().pointer().pressed || shownFor_ >= kShownSeconds) Close();
+}
+
+void MeaningCard::ShowMeaning(GameObject& tapArea) {
+  for (const Word& word : words_) {
+    if (word.tap.get() != tapArea.get<Button>()) continue;
+    const WordMeaning* meaning = WordMeanings::of(word.text);
+    if (!meaning || !found(word)) return;
+    if (Label* label = wordText.get()) label->setText(word.text);
+    std::string kind = meaning->partOfSpeech;
+    if (lower(meaning->lemma) != lower(word.text)) kind += std::string(" \u00b7 ") + meaning->lemma;
+    if (Label* label = kindText.get()) label->setText(kind);
+    if (Label* label = definitionText.get()) label->setText(meaning->definition);
+    placeFor(word);
+    shown_ = word.text;
+    shownFor_ = 0;
+    if (GameObject* panel = card.get()) panel->setActive(true);
+    if (GameObject* canvas = world().findWithTag("UIManger"))
+      if (auto* ui = canvas->get<UIManager>()) ui->clickbtnsound();
+    return;
+  }
+}
+
+void MeaningCard::Close() {
+  shown_.clear();
+  if (GameObject* panel = card.get()) panel->setActive(false);
+}
+
+float MeaningCard::lowestBoxBottom() const {
+  float lowest = 1e9f;
+  for (const Word& word : words_)
+    for (const auto& handle : word.boxes)
+      if (const GameObject* box = handle.get(); box && box->activeInHierarchy())
+        lowest = std::min(lowest, extentOf(*box).bottom);
+  return lowest;
+}
+
+// Sized to its definition, and put in the band between the lowest boxes and the word plate; where
+// the band is too narrow (a crowded level), under the boxes over the top of the wheel.
+void MeaningCard::placeFor(const Word&) {
+  GameObject* panel = card.get();
+  if (!panel) return;
+  const Label* definition = definitionText.get();
+  const size_t characters = definition ? definition->text.size() : 0;
+  const int lines = std::max(1, static_cast<int>(std::ceil(static_cast<float>(characters) / charactersPerLine)));
+  const float textHeight = static_cast<float>(lines) * lineHeight;
+  const float height = 150 + textHeight + kMargin;
+  if (Label* text = definitionText.get()) {
+    text->object().setSize({text->object().size().x, textHeight});
+    text->object().setLocalPosition({0, height / 2 - 140 - textHeight / 2, 0});
+  }
+  if (Label* title = wordText.get()) title->object().setLocalPosition({0, height / 2 - 52, 0});
+  if (Label* kind = kindText.get()) kind->object().setLocalPosition({0, height / 2 - 106, 0});
+  panel->setSize({panel->size().x, height});
+
+  const float top = lowestBoxBottom() - kMargin;
+  const float band = top - (plateTop + kMargin);
+  const float centre = band >= height ? top - band / 2 : top - height / 2;
+  panel->setPosition({0, centre, 0});
+}
+
+}  // namespace ww

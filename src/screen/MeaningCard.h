@@ -1,0 +1,68 @@
+#pragma once
+// The meaning of a found word: a tap on a found word's boxes shows what the word means in a small
+// card between the boxes and the wheel (for the words WordMeanings has a meaning for). The card
+// takes no input, so the wheel behind it plays as ever; the next press anywhere, or a few seconds,
+// closes it. The taps go through buttons of its own over each word's boxes ("MeaningTaps"), open
+// only while their word is found, so a tap never reaches the letter input as a drag.
+//
+//   auto& meanings = holder.add<MeaningCard>();   // on an object that stays shown
+//   meanings.card = &cardPanel;                   // hidden until a meaning shows
+//   meanings.taps = &tapHolder;
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Handle.h"
+
+namespace ww {
+
+class Button;
+class Label;
+
+class MeaningCard : public Behaviour {
+ public:
+  // How long the card stays without a press, in seconds of game time.
+  static constexpr double kShownSeconds = 8;
+  // The gap kept between the card and the boxes above it, and the word plate below it.
+  static constexpr float kMargin = 24;
+
+  const Operations& operations() const override;
+
+  // A tap area's button: shows its word's meaning (it is open only while the word is found).
+  void ShowMeaning(GameObject& tapArea);
+  void Close();
+
+  // The word whose meaning shows, "" while the card is closed.
+  const std::string& shownWord() const { return shown_; }
+
+  Handle<GameObject> card;  // the panel, shown with a meaning
+  Handle<Label> wordText;
+  Handle<Label> kindText;
+  Handle<Label> definitionText;
+  Handle<GameObject> taps;  // the holder of the tap areas, made on the first frame
+  float plateTop = 0;       // canvas y of the top of the word plate: the band's lower edge
+  float lineHeight = 56;    // of the definition, for sizing the card
+  float charactersPerLine = 36;
+
+ protected:
+  void onFirstFrame() override;
+  void onFrame() override;
+
+ private:
+  struct Word {
+    std::string text;
+    std::vector<Handle<GameObject>> boxes;
+    Handle<Button> tap;
+  };
+  void gatherWords();
+  void placeFor(const Word& word);
+  bool found(const Word& word) const;
+  void openTaps();
+  float lowestBoxBottom() const;
+
+  std::vector<Word> words_;
+  std::string shown_;
+  double shownFor_ = 0;
+};
+
+}  // namespace ww
