@@ -55,6 +55,8 @@ wordwheel_copyright(FILES data/wordwheel.png data/wordwheel.svg
   COPYRIGHT "2003 Bitstream, Inc.; DejaVu changes are in the public domain" LICENSE bitstream-vera
   TEXT data/licenses/DejaVu.txt
   COMMENT "The icon's letters are drawn in DejaVu Sans Bold; the game draws its text with DejaVu Sans from the fonts-dejavu-core package.")
+wordwheel_copyright(FILES src/levels/WordMeaningsTable.cpp COPYRIGHT "2006 Princeton University" LICENSE WordNet-3.0
+  TEXT src/levels/WordNet-LICENSE COMMENT "The word meanings the game shows are taken from WordNet 3.0.")
 
 get_property(paragraphs GLOBAL PROPERTY WORDWHEEL_COPYRIGHT_PARAGRAPHS)
 wordwheel_write_file(${CMAKE_BINARY_DIR}/copyright
