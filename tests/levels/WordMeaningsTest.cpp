@@ -4,25 +4,17 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "levels/WordMeanings.h"
 #include "meanings/MeaningsTable.h"
 #include "meanings/WordNet.h"
+#include "support/Files.h"
 
 namespace ww::test {
 namespace {
 
 constexpr const char* kWordNetDir = "/usr/share/wordnet";
-
-std::string fileText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST(WordMeaningsTest, TheTableHoldsLevelWordsOnceEachInOrderWithShortDefinitions) {
   const auto table = WordMeanings::all();
@@ -81,13 +73,13 @@ TEST(WordMeaningsTest, TheTableIsWhatTheExtractorMakesFromWordNet) {
   tools::WordNet wordnet;
   std::string error;
   ASSERT_TRUE(wordnet.open(kWordNetDir, error)) << error;
-  const std::string committed = fileText(std::string(WORDWHEEL_SOURCE_DIR) + "/src/levels/WordMeaningsTable.cpp");
+  const std::string committed = readFile(std::string(WORDWHEEL_SOURCE_DIR) + "/src/levels/WordMeaningsTable.cpp");
   EXPECT_TRUE(committed == tools::meaningsTableSource(wordnet, tools::levelWords()))
       << "src/levels/WordMeaningsTable.cpp is out of date: run scripts/extract-meanings";
 }
 
 TEST(WordMeaningsTest, WordNetsLicenceShipsBesideTheTable) {
-  const std::string licence = fileText(std::string(WORDWHEEL_SOURCE_DIR) + "/src/levels/WordNet-LICENSE");
+  const std::string licence = readFile(std::string(WORDWHEEL_SOURCE_DIR) + "/src/levels/WordNet-LICENSE");
   EXPECT_NE(licence.find("WordNet 3.0 Copyright 2006 by Princeton University"), std::string::npos);
   EXPECT_NE(licence.find("THIS SOFTWARE AND DATABASE IS PROVIDED \"AS IS\""), std::string::npos);
 }
