@@ -9,6 +9,8 @@
 
 #include <cerrno>
 
+#include "support/Files.h"
+
 namespace ww::test {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::string& errPath, std::optional<uid_t> runAs)
@@ -33,6 +35,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Options& 
     ::dup2(in, 0);
     ::dup2(out, 1);
     ::dup2(err, 2);
+    // Nothing else of the test's reaches the game (a count of open files is part of some checks).
+    ::close_range(3, ~0U, 0);
     if (options.runAs &&
         (::setgroups(0, nullptr) != 0 || ::setgid(*options.runAs) != 0 || ::setuid(*options.runAs) != 0))
       ::_exit(126);
@@ -45,6 +49,16 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Options& 
     return;
   }
   out_ = pipeFds[0];
+}
+
+ChildProcess::Finished ChildProcess::runToEnd(const std::vector<std::string>& argv, const Options& options) {
+  Finished run;
+  ChildProcess child(argv, options);
+  child.readToEnd([&run](const std::string& line) { run.out += line + "\n"; });
+  const int status = child.wait();
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.err = readFile(options.errPath);
+  return run;
 }
 
 ChildProcess::~ChildProcess() {

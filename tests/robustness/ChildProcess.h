@@ -36,6 +36,14 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
+  // A run to its end: the exit status (128 + the signal when killed), standard output, and what
+  // was written to errPath.
+  struct Finished {
+    int status = -1;
+    std::string out, err;
+  };
+  static Finished runToEnd(const std::vector<std::string>& argv, const Options& options);
+
   bool started() const { return pid_ > 0; }
 
   using LineHandler = std::function<void(const std::string&)>;

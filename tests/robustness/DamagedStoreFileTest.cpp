@@ -164,10 +164,7 @@ const std::vector<Damage>& damages() {
   return kDamages;
 }
 
-struct Finished {
-  int status = -1;
-  std::string out, err;
-};
+using Finished = ChildProcess::Finished;
 
 class DamagedStoreFile : public ::testing::TestWithParam<Damage> {
  protected:
@@ -192,13 +189,8 @@ class DamagedStoreFile : public ::testing::TestWithParam<Damage> {
     const std::string path = scratch_.file("play.wws"), err = scratch_.file("stderr.txt");
     writeFile(path, script);
     ::chmod(path.c_str(), 0644);
-    Finished run;
-    ChildProcess child({binary_, "--headless", "--script", path, "--data-dir", dataDir_}, err, runAs_);
-    child.readToEnd([&run](const std::string& line) { run.out += line + "\n"; });
-    const int status = child.wait();
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.err = readFile(err);
-    return run;
+    return ChildProcess::runToEnd({binary_, "--headless", "--script", path, "--data-dir", dataDir_},
+                                  {"/dev/null", "", err, runAs_});
   }
 
   std::vector<std::string> linesAboutTheFile(const std::string& err) {

@@ -29,10 +29,7 @@ constexpr bool kSanitized = false;
 constexpr bool kSanitized = false;
 #endif
 
-struct Finished {
-  int status = -1;
-  std::string out, err;
-};
+using Finished = ChildProcess::Finished;
 
 class ScriptInputOutput : public ::testing::Test {
  protected:
@@ -44,13 +41,7 @@ class ScriptInputOutput : public ::testing::Test {
 
   Finished run(const std::vector<std::string>& argv, ChildProcess::Options options) {
     options.errPath = scratch_.file("stderr.txt");
-    Finished run;
-    ChildProcess child(argv, options);
-    child.readToEnd([&run](const std::string& line) { run.out += line + "\n"; });
-    const int status = child.wait();
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.err = readFile(options.errPath);
-    return run;
+    return ChildProcess::runToEnd(argv, options);
   }
 
   static void expectOneLine(const Finished& run, const std::string& line) {
