@@ -168,6 +168,10 @@ install(FILES ${WORDWHEEL_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainf
 install(FILES ${CMAKE_BINARY_DIR}/wordwheel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_BINARY_DIR}/copyright docs/automation.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# A lintian warning that cannot be helped is overridden there, each with its reason in a comment.
+if(EXISTS ${CMAKE_SOURCE_DIR}/data/lintian-overrides)
+  install(FILES data/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${PROJECT_NAME})
+endif()
 
 # ---- the Debian package --------------------------------------------------------------------------
 # scripts/package configures a release tree with /usr, games/ for the binary (Debian keeps games'
