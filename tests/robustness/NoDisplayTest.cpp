@@ -26,17 +26,11 @@ class NoDisplay : public ::testing::Test {
   // Runs the windowed game through env(1) with the given changes to the environment; a game still
   // running after 20 s is killed.
   Finished runWindowed(std::vector<std::string> environment) {
-    std::vector<std::string> argv = {"/usr/bin/env",
-                                     "-u",
-                                     "DISPLAY",
-                                     "-u",
-                                     "WAYLAND_DISPLAY",
-                                     "-u",
-                                     "SDL_VIDEODRIVER",
-                                     "-u",
-                                     "XDG_DATA_HOME",
-                                     "HOME=" + home_,
-                                     "XDG_RUNTIME_DIR=" + scratch_.path()};
+    std::vector<std::string> argv = {"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                                     "-u", "XDG_DATA_HOME", "HOME=" + home_, "XDG_RUNTIME_DIR=" + scratch_.path(),
+                                     // SDL and D-Bus keep a little memory for good: leaks are for the
+                                     // in-process tests to find.
+                                     "ASAN_OPTIONS=detect_leaks=0"};
     argv.insert(argv.end(), environment.begin(), environment.end());
     argv.push_back(WORDWHEEL_BINARY);
     const std::string errPath = scratch_.file("stderr.txt");

@@ -10,24 +10,13 @@
 
 #include "backends/ScratchDir.h"
 #include "robustness/ChildProcess.h"
+#include "robustness/Sanitizers.h"
 #include "support/Files.h"
 
 namespace ww::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 using Finished = ChildProcess::Finished;
 
@@ -61,7 +50,7 @@ TEST_F(ScriptInputOutput, AScriptThatCannotBeReadIsAnError) {
 }
 
 TEST_F(ScriptInputOutput, AScriptTooLargeToHoldInMemoryIsAnError) {
-  if (kSanitized) GTEST_SKIP() << "the sanitizers need more address space than the limit this test sets";
+  if (kSanitizedBuild) GTEST_SKIP() << "the sanitizers need more address space than the limit this test sets";
   // An endless script on standard input, with the address space limited: it must not pass.
   ChildProcess::Options endless;
   endless.inPath = "/dev/zero";

@@ -21,6 +21,7 @@
 #include "backends/ScratchDir.h"
 #include "backends/SqliteStore.h"
 #include "robustness/ChildProcess.h"
+#include "robustness/Sanitizers.h"
 #include "support/Files.h"
 
 namespace ww::test {
@@ -208,6 +209,7 @@ TEST_F(StoreEnvironment, ADataDirectoryThePlayerMayNotWriteIsPlayedWithItsProgre
 }
 
 TEST_F(StoreEnvironment, TooFewFileDescriptorsToWriteLeaveTheSaveAsItIs) {
+  if (kSanitizedBuild) GTEST_SKIP() << "the sanitizers' runtime opens descriptors of its own to check memory";
   const std::string dir = saveWithProgress("data");
   expectPlaysOn(dir, kFindsTheProgress, 2, "cannot save progress to " + dir + "/prefs.sqlite: too many files are open",
                 std::nullopt, "ulimit -n 6 &&");
