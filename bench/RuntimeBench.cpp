@@ -3,21 +3,14 @@
 // do real work every frame.
 #include <benchmark/benchmark.h>
 
-#include "backends/headless/RecordingAudio.h"
-#include "backends/headless/RecordingLinks.h"
-#include "backends/headless/ScriptedAdverts.h"
+#include "backends/headless/HeadlessServices.h"
 #include "platform/Behaviour.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
-#include "platform/Clock.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "platform/Log.h"
-#include "platform/MemoryStore.h"
-#include "platform/Random.h"
 #include "platform/SceneRegistry.h"
-#include "platform/Settings.h"
 #include "platform/World.h"
 
 namespace {
@@ -78,15 +71,8 @@ void buildScene(World& world) {
 }
 
 void BM_RuntimeFrame(benchmark::State& state) {
-  MemoryStore store;
-  ManualClock clock(DateTime(0, 0));
-  Random random(1);
-  Log log(false);
-  RecordingAudio audio;
-  ScriptedAdverts adverts;
-  RecordingLinks links;
-  Settings settings;
-  Context context{store, clock, random, log, audio, adverts, links, settings};
+  HeadlessServices services;
+  Context context = services.context();
   SceneRegistry scenes;
   scenes.add("bench", buildScene);
   World world(context, scenes);

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/CommandLine.h"
+#include "app/Demo.h"
 #include "app/DesktopLoop.h"
 #include "app/ScriptRunner.h"
 #include "levels/LevelCatalogue.h"

@@ -1,5 +1,5 @@
-// The desktop front end: the game in an SDL window, and the demo that plays the first levels and
-// writes screenshots. Everything SDL lives in src/backends/sdl; this file only drives it.
+// The desktop front end: the game in an SDL window, and the software screenshots. Everything SDL
+// lives in src/backends/sdl; this file only drives it.
 #ifdef WORDWHEEL_HAVE_SDL
 
 #include "app/DesktopLoop.h"
@@ -9,25 +9,17 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <thread>
 
 #include "app/LaterLinks.h"
-#include "app/PointerDriver.h"
 #include "app/Program.h"
 #include "app/WindowGame.h"
 #include "backends/DesktopLinkOpener.h"
 #include "backends/LocalAdvertService.h"
-#include "backends/headless/RecordingAudio.h"
-#include "backends/headless/RecordingLinks.h"
-#include "backends/headless/ScriptedAdverts.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlWindow.h"
 #include "backends/sdl/SoftwareScreenshotter.h"
-#include "levels/LevelCatalogue.h"
-#include "platform/Button.h"
 
 namespace ww {
 
@@ -113,121 +105,9 @@ int runWindow(const ProgramOptions& options) {
   return 0;
 }
 
-// ---- the demo ---------------------------------------------------------------------------------
-
-class Demo {
- public:
-  Demo(const ProgramOptions& options, const std::string& dir)
-      : dir_(dir),
-        program_(options, Program::Mode::Headless, {audio_, adverts_, links_}),
-        driver_(nullptr, [this] { frame(); }),
-        shots_(makeSoftwareScreenshotter()) {}
-
-  int run() {
-    std::error_code ec;
-    std::filesystem::create_directories(dir_, ec);
-    if (ec) return fail("cannot create " + dir_ + ": " + ec.message());
-    std::string error;
-    if (!program_.start(error)) return fail(error);
-    driver_.setWorld(program_.world());
-    frame();
-    if (!shot("main menu")) return 1;
-    if (!tapNamed("play") || !waitForScene("GamePlay")) return 1;
-    for (int level = 0; level < 3; ++level) {
-      const LevelRecord* record = LevelCatalogue::record(level);
-      if (!record) return fail("level " + std::to_string(level + 1) + " is missing");
-      if (!shot("level " + std::to_string(level + 1))) return 1;
-      for (const std::string& word : record->words) {
-        std::string missing;
-        if (!driver_.drag(word, &missing)) {
-          step("level " + std::to_string(level + 1) + ": " + word + " cannot be spelled (no " + missing + ")");
-          continue;
-        }
-        wait(0.6);
-        if (!shot("level " + std::to_string(level + 1) + " " + word)) return 1;
-      }
-      if (!waitForActive("CompleteDialog", 5)) return fail("the level-complete dialog did not show");
-      wait(0.5);
-      if (!shot("level " + std::to_string(level + 1) + " complete")) return 1;
-      if (level < 2) {
-        if (!waitForEnabled("NextButton", 5)) return fail("the next-level button did not become enabled");
-        if (!tapNamed("NextButton")) return 1;
-        wait(1.0);
-      }
-    }
-    step("done: " + std::to_string(count_) + " screenshots in " + dir_);
-    return 0;
-  }
-
- private:
-  static constexpr double kFrame = 1.0 / 60;
-  void frame() { program_.runFrame(kFrame); }
-  void wait(double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) frame();
-  }
-  void step(const std::string& line) { std::cout << "demo: " << line << std::endl; }
-  int fail(const std::string& why) {
-    std::cerr << "wordwheel: the demo stopped: " << why << "\n";
-    return 1;
-  }
-  bool tapNamed(const std::string& name) {
-    GameObject* o = program_.world().find(name);
-    if (!o) return fail("no \"" + name + "\" to tap") == 0;
-    step("tap " + name);
-    driver_.tap(*o);
-    return true;
-  }
-  bool waitForScene(const std::string& scene) {
-    for (int i = 0; i < 600; ++i) {
-      if (program_.world().sceneName() == scene && program_.world().framesInScene() > 30) return true;
-      frame();
-    }
-    return fail("the scene " + scene + " did not load") == 0;
-  }
-  bool waitForActive(const std::string& name, double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) {
-      if (program_.world().find(name)) return true;
-      frame();
-    }
-    return false;
-  }
-  bool waitForEnabled(const std::string& name, double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) {
-      if (GameObject* o = program_.world().find(name); o && o->get<Button>() && o->get<Button>()->enabled())
-        return true;
-      frame();
-    }
-    return false;
-  }
-  bool shot(const std::string& what) {
-    ++count_;
-    char number[16];
-    std::snprintf(number, sizeof number, "%02d", count_);
-    std::string file = std::string(number) + "-" + what + ".png";
-    for (char& c : file)
-      if (c == ' ') c = '-';
-    std::string error;
-    const std::string path = (std::filesystem::path(dir_) / file).string();
-    if (!shots_->write(program_.world(), path, error)) return fail(error) == 0;
-    step(what + " -> " + path);
-    return true;
-  }
-
-  std::string dir_;
-  RecordingAudio audio_;
-  ScriptedAdverts adverts_;
-  RecordingLinks links_;
-  Program program_;
-  PointerDriver driver_;
-  std::unique_ptr<Screenshotter> shots_;
-  int count_ = 0;
-};
-
 }  // namespace
 
 int runDesktop(const ProgramOptions& options) { return runWindow(options); }
-
-int runDemo(const ProgramOptions& options, const std::string& dir) { return Demo(options, dir).run(); }
 
 }  // namespace ww
 

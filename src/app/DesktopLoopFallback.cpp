@@ -12,11 +12,6 @@ int runDesktop(const ProgramOptions&) {
   return 2;
 }
 
-int runDemo(const ProgramOptions&, const std::string&) {
-  std::fprintf(stderr, "wordwheel: the demo needs the desktop front end, which is not built in\n");
-  return 2;
-}
-
 std::unique_ptr<Screenshotter> makeScreenshotter() { return nullptr; }
 
 }  // namespace ww

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "backends/DataDir.h"
+#include "backends/headless/HeadlessServices.h"
 #include "platform/ProgramStatics.h"
 #include "scenes/Scenes.h"
 
@@ -18,7 +19,7 @@ namespace ww {
 namespace {
 uint64_t seedFor(const ProgramOptions& options, Program::Mode mode) {
   if (options.seed) return *options.seed;
-  if (mode == Program::Mode::Headless) return Program::kHeadlessSeed;
+  if (mode == Program::Mode::Headless) return HeadlessServices::kSeed;
   std::random_device device;
   return (uint64_t{device()} << 32) ^ device();
 }
@@ -44,8 +45,31 @@ std::string temporaryDirectory(std::string& error) {
 
 Program::Program(const ProgramOptions& options, Mode mode, FrontEndServices services,
                  std::function<void(SceneRegistry&)> registerScenes)
-    : options_(options), mode_(mode), services_(services), clock_(clockFor(options, mode)) {
-  manualClock_ = dynamic_cast<ManualClock*>(clock_.get());
+    : options_(options),
+      mode_(mode),
+      services_(services),
+      ownLog_(std::make_unique<Log>()),
+      ownRandom_(std::make_unique<Random>()),
+      ownClock_(clockFor(options, mode)) {
+  log_ = ownLog_.get();
+  random_ = ownRandom_.get();
+  clock_ = ownClock_.get();
+  manualClock_ = dynamic_cast<ManualClock*>(clock_);
+  settings_ = &options_.settings;
+  this->registerScenes(registerScenes);
+}
+
+Program::Program(HeadlessServices& services, std::function<void(SceneRegistry&)> registerScenes)
+    : mode_(Mode::Headless), services_(services.frontEnd()) {
+  log_ = &services.log;
+  random_ = &services.random;
+  clock_ = manualClock_ = &services.clock;
+  settings_ = &services.settings;
+  useStore(services.store);
+  this->registerScenes(registerScenes);
+}
+
+void Program::registerScenes(const std::function<void(SceneRegistry&)>& registerScenes) {
   if (registerScenes)
     registerScenes(scenes_);
   else
@@ -71,23 +95,35 @@ bool Program::chooseDataDir(std::string& error) {
   return createDataDir(dataDir_, error);
 }
 
-bool Program::start(std::string& error) {
-  if (running()) return true;
+// The data directory's prefs.sqlite, taken under its lock; or the store the caller lent.
+bool Program::openStore(std::string& error) {
+  if (lentStore_) {
+    store_ = lentStore_;
+    return true;
+  }
   if (!chooseDataDir(error)) return false;
   auto lock = std::make_unique<DataDirLock>();
   if (!lock->acquire(dataDir_, error)) return false;
-  if (!lock->notice().empty()) log_.warning(lock->notice());
+  if (!lock->notice().empty()) log_->warning(lock->notice());
   lock_ = std::move(lock);
-  store_ = std::make_unique<SqliteStore>(dataDir_, log_, storeOptions_);
+  ownStore_ = std::make_unique<SqliteStore>(dataDir_, *log_, storeOptions_);
+  store_ = ownStore_.get();
+  return true;
+}
+
+bool Program::start(std::string& error) {
+  if (running()) return true;
+  if (!openStore(error)) return false;
   // A fresh program's statics are at their start values; a restarted one's are put back.
   ProgramStatics::resetAll();
-  random_.reseed(seedFor(options_, mode_));
+  // The caller's random goes on as the caller left it.
+  if (ownRandom_) ownRandom_->reseed(seedFor(options_, mode_));
   context_ = std::make_unique<Context>(
-      Context{*store_, *clock_, random_, log_, services_.audio, services_.adverts, services_.links, options_.settings});
+      Context{*store_, *clock_, *random_, *log_, services_.audio, services_.adverts, services_.links, *settings_});
   world_ = std::make_unique<World>(*context_, scenes_);
   if (worldBuilt_) worldBuilt_(*world_);
-  if (!world_->loadSceneNow(kFirstScene)) {
-    error = std::string("the first scene \"") + kFirstScene + "\" is missing";
+  if (!world_->loadSceneNow(firstScene_)) {
+    error = "the first scene \"" + firstScene_ + "\" is missing";
     close();
     return false;
   }
@@ -99,7 +135,8 @@ void Program::close() {
   world_.reset();
   context_.reset();
   if (store_) store_->commit();
-  store_.reset();
+  store_ = nullptr;
+  ownStore_.reset();
   lock_.reset();
 }
 

@@ -109,7 +109,7 @@ ScriptRunner::ScriptRunner(const ProgramOptions& options, std::ostream& out, std
                            std::function<void(SceneRegistry&)> registerScenes)
     : out_(out),
       err_(err),
-      program_(options, Program::Mode::Headless, {audio_, adverts_, links_}, std::move(registerScenes)),
+      program_(options, Program::Mode::Headless, headless_.frontEnd(), std::move(registerScenes)),
       driver_(nullptr, [this] { frame(); }) {
   setMessageObserver(this);
 }
@@ -186,6 +186,7 @@ int ScriptRunner::run(std::istream& script) {
   for (const ScriptCommand& command : commands) {
     try {
       execute(command);
+      if (commandDone_) commandDone_(command);
     } catch (const ScriptStop& stop) {
       err_ << "ERROR " << command.line << ": " << printable(command.text) << ": " << printable(stop.what()) << "\n";
       stopped = true;
@@ -325,14 +326,14 @@ void ScriptRunner::doClockSet(const ScriptCommand& c) {
 
 void ScriptRunner::doAdvert(const ScriptCommand& c) {
   const std::string& how = c.args[0];
-  adverts_.setReadiness(how == "ready"     ? ScriptedAdverts::Readiness::Ready
+  headless_.adverts.setReadiness(how == "ready"     ? ScriptedAdverts::Readiness::Ready
                         : how == "unready" ? ScriptedAdverts::Readiness::Unready
                                            : ScriptedAdverts::Readiness::Unsupported);
 }
 
 void ScriptRunner::doAdvertOutcome(const ScriptCommand& c) {
   const std::string& how = c.args[0];
-  adverts_.setOutcome(how == "finished" ? AdOutcome::Finished : how == "skipped" ? AdOutcome::Skipped : AdOutcome::Failed);
+  headless_.adverts.setOutcome(how == "finished" ? AdOutcome::Finished : how == "skipped" ? AdOutcome::Skipped : AdOutcome::Failed);
 }
 
 void ScriptRunner::doRestart(const ScriptCommand&) {
@@ -493,7 +494,7 @@ void ScriptRunner::expectTimescale(const ScriptCommand& c) {
 }
 
 std::vector<std::string> ScriptRunner::takeEffects() {
-  const auto& effects = audio_.effects();
+  const auto& effects = headless_.audio.effects();
   std::vector<std::string> since(effects.begin() + static_cast<long>(std::min(effectsSeen_, effects.size())), effects.end());
   effectsSeen_ = effects.size();
   return since;
@@ -538,7 +539,7 @@ void ScriptRunner::expectLog(const ScriptCommand& c) {
 }
 
 void ScriptRunner::expectLink(const ScriptCommand& c) {
-  const auto& opened = links_.opened();
+  const auto& opened = headless_.links.opened();
   check(c, std::find(opened.begin(), opened.end(), c.args[0]) != opened.end(), c.args[0], joined(opened, "no link"));
 }
 

@@ -13,9 +13,7 @@
 #include "app/PointerDriver.h"
 #include "app/Program.h"
 #include "app/ScriptParser.h"
-#include "backends/headless/RecordingAudio.h"
-#include "backends/headless/RecordingLinks.h"
-#include "backends/headless/ScriptedAdverts.h"
+#include "backends/headless/HeadlessServices.h"
 #include "platform/Messages.h"
 #include "platform/Screenshotter.h"
 
@@ -35,15 +33,17 @@ class ScriptRunner : public MessageObserver {
 
   // Draws screenshots; without one the screenshot command is a script error.
   void setScreenshotter(std::unique_ptr<Screenshotter> screenshotter) { screenshotter_ = std::move(screenshotter); }
+  // Called after each command that ran to its end (the demo tells its taps and screenshots).
+  void onCommandDone(std::function<void(const ScriptCommand&)> hook) { commandDone_ = std::move(hook); }
 
   int run(std::istream& script);
 
   int passed() const { return passed_; }
   int failed() const { return failed_; }
   Program& program() { return program_; }
-  RecordingAudio& audio() { return audio_; }
-  ScriptedAdverts& adverts() { return adverts_; }
-  RecordingLinks& links() { return links_; }
+  RecordingAudio& audio() { return headless_.audio; }
+  ScriptedAdverts& adverts() { return headless_.adverts; }
+  RecordingLinks& links() { return headless_.links; }
 
   void messageSent(const GameObject& target, const std::string& name) override;
 
@@ -117,12 +117,13 @@ class ScriptRunner : public MessageObserver {
 
   std::ostream& out_;
   std::ostream& err_;
-  RecordingAudio audio_;
-  ScriptedAdverts adverts_;
-  RecordingLinks links_;
+  // The sound, adverts and links of a run without a window. The program keeps its own store (the
+  // data directory's), clock (--clock's), random (--seed's) and log (printed to stderr).
+  HeadlessServices headless_;
   Program program_;
   PointerDriver driver_;
   std::unique_ptr<Screenshotter> screenshotter_;
+  std::function<void(const ScriptCommand&)> commandDone_;
   double frameSeconds_ = kDefaultFrameSeconds;
   size_t effectsSeen_ = 0;
   std::vector<SentMessage> messages_;

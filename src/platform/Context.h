@@ -11,6 +11,13 @@ class PrefStore;
 class Random;
 struct Settings;
 
+// The services that differ between the window and a run without one.
+struct FrontEndServices {
+  AudioOut& audio;
+  AdvertService& adverts;
+  LinkOpener& links;
+};
+
 struct Context {
   PrefStore& prefs;
   Clock& clock;

@@ -6,9 +6,7 @@
 
 #include "app/RunnerScenes.h"
 #include "backends/ScratchDir.h"
-#include "backends/headless/RecordingAudio.h"
-#include "backends/headless/RecordingLinks.h"
-#include "backends/headless/ScriptedAdverts.h"
+#include "backends/headless/HeadlessServices.h"
 
 namespace ww::test {
 namespace {
@@ -16,15 +14,13 @@ namespace {
 class ProgramTest : public ::testing::Test {
  protected:
   std::unique_ptr<Program> make(const ProgramOptions& options) {
-    auto program = std::make_unique<Program>(options, Program::Mode::Headless, FrontEndServices{audio, adverts, links},
-                                             registerRunnerScenes);
+    auto program =
+        std::make_unique<Program>(options, Program::Mode::Headless, headless.frontEnd(), registerRunnerScenes);
     program->log().setEcho(false);
     return program;
   }
 
-  RecordingAudio audio;
-  ScriptedAdverts adverts;
-  RecordingLinks links;
+  HeadlessServices headless;
   ScratchDir dir;
 };
 

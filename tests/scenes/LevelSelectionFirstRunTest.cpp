@@ -4,19 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/Label.h"
-#include "platform/Log.h"
+#include "app/Program.h"
+#include "backends/headless/HeadlessServices.h"
 #include "platform/MemoryStore.h"
-#include "platform/Random.h"
 #include "platform/SoundPlayer.h"
 #include "platform/World.h"
-#include "backends/headless/RecordingAudio.h"
-#include "backends/headless/RecordingLinks.h"
-#include "backends/headless/ScriptedAdverts.h"
-#include "scenes/Scenes.h"
-#include "scenes/SceneKit.h"
 #include "scenes/LevelSelectionFixture.h"
+#include "scenes/SceneKit.h"
 
 namespace ww::test {
 namespace {
@@ -32,21 +26,14 @@ class WriteOrderStore : public MemoryStore {
 };
 
 TEST(LevelSelectionFirstRun, AFreshStoreGetsTheDefaultsInOrderOnTheFirstFrame) {
+  HeadlessServices services;
   WriteOrderStore store;
-  ManualClock clock(DateTime(0, 0));
-  Random random(1);
-  Log log(false);
-  RecordingAudio audio;
-  ScriptedAdverts adverts;
-  RecordingLinks links;
-  Settings settings;
-  SceneRegistry scenes;
-  registerGameScenes(scenes);
-  Context context{store, clock, random, log, audio, adverts, links, settings};
-  World world(context, scenes);
-  ASSERT_TRUE(world.loadSceneNow("levelSelection"));
+  Program program(services);
+  program.useStore(store);
+  std::string error;
+  ASSERT_TRUE(program.start(error)) << error;
   EXPECT_TRUE(store.writes.empty()) << "nothing is written before the first frame";
-  world.runFrame(1.0 / 60);
+  program.runFrame(1.0 / 60);
   EXPECT_EQ(store.writes, (std::vector<std::string>{"giftcnt=4", "OneTime=1", "Coins=60", "unlock=1", "unpaprefs=0"}));
 }
 

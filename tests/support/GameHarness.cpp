@@ -5,55 +5,49 @@
 #include "app/ObjectPath.h"
 #include "platform/Label.h"
 #include "platform/ProgramStatics.h"
-#include "scenes/Scenes.h"
 
 namespace ww::test {
 
-GameHarness::GameHarness()
-    : clock(*DateTime::fromLocalFields(2026, 12, 23, 12, 0, 0, 0, 0)), driver_(nullptr, [this] { frames(1); }) {
+namespace {
+// Stands in for an object a test asked for and did not find (the test has failed by then).
+constexpr const char* kMissing = "__missing__";
+}  // namespace
+
+GameHarness::GameHarness() : program_(*this), driver_(nullptr, [this] { frames(1); }), scenes(program_.scenes()) {
+  clock.set(*DateTime::fromLocalFields(2026, 12, 23, 12, 0, 0, 0, 0));
   ProgramStatics::resetAll();
-  registerGameScenes(scenes);
 }
 
 GameHarness::~GameHarness() {
-  world_.reset();
+  program_.close();
   ProgramStatics::resetAll();
-}
-
-void GameHarness::build() {
-  world_.reset();
-  ProgramStatics::resetAll();
-  context_ = std::make_unique<Context>(Context{store, clock, random, log, audio, adverts, links, settings});
-  world_ = std::make_unique<World>(*context_, scenes);
-  driver_.setWorld(*world_);
 }
 
 void GameHarness::start(const std::string& scene) {
-  build();
-  ASSERT_TRUE(world_->loadSceneNow(scene)) << scene;
-  if (betweenFrames) betweenFrames(*world_);
+  program_.close();
+  program_.setFirstScene(scene);
+  std::string error;
+  ASSERT_TRUE(program_.start(error)) << scene << ": " << error;
+  driver_.setWorld(program_.world());
+  if (betweenFrames) betweenFrames(world());
   frames(1);
 }
 
-void GameHarness::restart(const std::string& scene) {
-  store.commit();
-  start(scene);
-}
+void GameHarness::restart(const std::string& scene) { start(scene); }
 
 void GameHarness::loadScene(const std::string& scene) {
-  world_->loadScene(scene);
+  world().loadScene(scene);
   for (int guard = 0; guard < 10; ++guard) {
     frames(1);
-    if (world_->sceneName() == scene && world_->framesInScene() >= 1) return;
+    if (world().sceneName() == scene && world().framesInScene() >= 1) return;
   }
   ADD_FAILURE() << "scene " << scene << " did not load";
 }
 
 void GameHarness::frames(int count) {
   for (int i = 0; i < count; ++i) {
-    world_->runFrame(frameTime_);
-    clock.advance(TimeSpan::fromSeconds(world_->unscaledFrameTime()));
-    if (betweenFrames) betweenFrames(*world_);
+    program_.runFrame(kFrame);
+    if (betweenFrames) betweenFrames(world());
   }
 }
 
@@ -61,21 +55,18 @@ void GameHarness::waitSeconds(double seconds) {
   double waited = 0;
   while (waited + 1e-9 < seconds) {
     frames(1);
-    waited += frameTime_;
+    waited += kFrame;
   }
 }
 
-GameObject* GameHarness::tryObject(const std::string& path) { return resolveObjectPath(*world_, path); }
+GameObject* GameHarness::tryObject(const std::string& path) { return resolveObjectPath(world(), path); }
 
 GameObject& GameHarness::object(const std::string& path) {
-  GameObject* found = tryObject(path);
-  if (!found) {
-    ADD_FAILURE() << "no object at " << path;
-    static GameObject* fallback = nullptr;
-    if (!fallback) fallback = &world_->create("__missing__");
-    return *fallback;
-  }
-  return *found;
+  if (GameObject* found = tryObject(path)) return *found;
+  ADD_FAILURE() << "no object at " << path;
+  // One of the current world's own objects, so it lives exactly as long as that world.
+  if (GameObject* standIn = world().findAny(kMissing)) return *standIn;
+  return world().create(kMissing);
 }
 
 std::string GameHarness::text(const std::string& path) {

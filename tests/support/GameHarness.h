@@ -1,6 +1,7 @@
 #pragma once
-// A headless game for tests: the real scenes on a memory store, a manual clock, a seeded random,
-// recorded sound, scripted adverts and recorded links, driven through the real pointer path.
+// A headless game for tests: the real scenes run by a Program on HeadlessServices (a memory store,
+// a manual clock that moves with the frames, a seeded random, recorded sound, scripted adverts and
+// recorded links), driven through the real pointer path.
 //
 //   GameHarness game;
 //   game.start();                         // "levelSelection", first frame run
@@ -12,24 +13,19 @@
 #include <string>
 
 #include "app/PointerDriver.h"
-#include "backends/headless/RecordingAudio.h"
-#include "backends/headless/RecordingLinks.h"
-#include "backends/headless/ScriptedAdverts.h"
-#include "platform/Clock.h"
-#include "platform/Log.h"
-#include "platform/MemoryStore.h"
-#include "platform/Random.h"
+#include "app/Program.h"
+#include "backends/headless/HeadlessServices.h"
 #include "platform/SceneRegistry.h"
-#include "platform/Settings.h"
 #include "platform/World.h"
 
 namespace ww::test {
 
-class GameHarness {
+// The services are the harness's own members (game.store, game.clock, game.audio, ...).
+class GameHarness : public HeadlessServices {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
 
-  // The device clock starts at 2026-12-23T12:00:00+00:00 unless set before start().
+  // The device clock starts at 2026-12-23T12:00:00 local time unless set before start().
   GameHarness();
   ~GameHarness();
 
@@ -40,7 +36,8 @@ class GameHarness {
   // Loads a scene as the game does and runs frames until its first frame has run.
   void loadScene(const std::string& scene);
 
-  World& world() { return *world_; }
+  World& world() { return program_.world(); }
+  Program& program() { return program_; }
   void frames(int count = 1);
   void waitSeconds(double seconds);
 
@@ -57,22 +54,13 @@ class GameHarness {
   // that watches or changes the world as it goes; framesInScene() is 0 right after a scene load).
   std::function<void(World&)> betweenFrames;
 
-  MemoryStore store;
-  ManualClock clock;
-  Random random{1};
-  Log log{false};
-  RecordingAudio audio;
-  ScriptedAdverts adverts;
-  RecordingLinks links;
-  Settings settings;
-  SceneRegistry scenes;
-
  private:
-  void build();
-  double frameTime_ = kFrame;
-  std::unique_ptr<Context> context_;
-  std::unique_ptr<World> world_;
+  Program program_;
   PointerDriver driver_;
+
+ public:
+  // The game's scenes; a test may add its own before start().
+  SceneRegistry& scenes;
 };
 
 }  // namespace ww::test

@@ -1,29 +1,23 @@
 #pragma once
-// A bare world for runtime tests: headless services and a registry of scenes the test builds.
+// A bare world for runtime tests: HeadlessServices and a registry of scenes the test builds.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "backends/headless/RecordingAudio.h"
-#include "backends/headless/RecordingLinks.h"
-#include "backends/headless/ScriptedAdverts.h"
+#include "backends/headless/HeadlessServices.h"
 #include "platform/Behaviour.h"
-#include "platform/Clock.h"
-#include "platform/Log.h"
-#include "platform/MemoryStore.h"
-#include "platform/Random.h"
 #include "platform/SceneRegistry.h"
-#include "platform/Settings.h"
 #include "platform/World.h"
 
 namespace ww::test {
 
-class TestWorld {
+// The services are its own members (t.store, t.clock, t.audio, ...); the clock stands still.
+class TestWorld : public HeadlessServices {
  public:
-  TestWorld() : clock(DateTime(0, 0)), context{store, clock, random, log, audio, adverts, links, settings} {}
+  TestWorld() { random.reseed(7); }
 
   World& world() {
-    if (!world_) world_ = std::make_unique<World>(context, scenes);
+    if (!world_) world_ = std::make_unique<World>(context_, scenes);
     return *world_;
   }
   void frames(int count = 1, double seconds = 1.0 / 60.0) {
@@ -31,18 +25,10 @@ class TestWorld {
   }
   void close() { world_.reset(); }
 
-  MemoryStore store;
-  ManualClock clock;
-  Random random{7};
-  Log log{false};
-  RecordingAudio audio;
-  ScriptedAdverts adverts;
-  RecordingLinks links;
-  Settings settings;
   SceneRegistry scenes;
-  Context context;
 
  private:
+  Context context_ = context();
   std::unique_ptr<World> world_;
 };
 

@@ -1,0 +1,39 @@
+#pragma once
+// Every service of a game that runs in process with no window and no save file: a store in memory,
+// a clock that moves only when told (or with the frames, under a Program), a seeded random, a log
+// kept but not printed, recorded sound and links, scripted adverts and the default settings.
+// Tests and benchmarks build on it; a bare world takes its context, a whole game a Program.
+//
+//   HeadlessServices services;
+//   Context context = services.context();
+//   World world(context, scenes);
+#include "backends/headless/RecordingAudio.h"
+#include "backends/headless/RecordingLinks.h"
+#include "backends/headless/ScriptedAdverts.h"
+#include "platform/Clock.h"
+#include "platform/Context.h"
+#include "platform/Log.h"
+#include "platform/MemoryStore.h"
+#include "platform/Random.h"
+#include "platform/Settings.h"
+
+namespace ww {
+
+struct HeadlessServices {
+  // Headless runs are reproducible: one seed unless the caller reseeds.
+  static constexpr uint64_t kSeed = 1;
+
+  MemoryStore store;
+  ManualClock clock{DateTime(0, 0)};
+  Random random{kSeed};
+  Log log{false};
+  RecordingAudio audio;
+  ScriptedAdverts adverts;
+  RecordingLinks links;
+  Settings settings;
+
+  Context context() { return {store, clock, random, log, audio, adverts, links, settings}; }
+  FrontEndServices frontEnd() { return {audio, adverts, links}; }
+};
+
+}  // namespace ww
