@@ -209,6 +209,9 @@ if(TARGET wordwheel_tests AND NOT EMSCRIPTEN)
            COMMAND ${run_tool} appstream appstreamcli validate --pedantic --strict --no-net ${WORDWHEEL_METAINFO})
   add_test(NAME package.manual_page_has_no_warnings
            COMMAND ${run_tool} man-db man --warnings -E UTF-8 -l -Tutf8 -Z ${CMAKE_BINARY_DIR}/wordwheel.6)
+  add_test(NAME package.metainfo_screenshots_are_in_docs
+           COMMAND ${CMAKE_COMMAND} -DMETAINFO=${WORDWHEEL_METAINFO} -DSCREENSHOTS=${CMAKE_SOURCE_DIR}/docs/screenshots
+                   -P ${CMAKE_SOURCE_DIR}/cmake/CheckMetainfoScreenshots.cmake)
   set_tests_properties(package.desktop_entry_is_valid package.metainfo_is_valid package.manual_page_has_no_warnings
                        PROPERTIES SKIP_RETURN_CODE 77)
   # The man page is read the way lintian reads it.
