@@ -3,6 +3,7 @@
 #include <charconv>
 #include <functional>
 
+#include "app/ScriptCommands.h"
 #include "platform/ClockArgument.h"
 #include "platform/Printable.h"
 
@@ -167,6 +168,15 @@ std::optional<ProgramOptions> parseCommandLine(const std::vector<std::string>& a
   return options;
 }
 
+namespace {
+// The script commands, one usage a line, from the command table.
+std::string scriptCommandsHelp() {
+  std::string help = "\nScript commands (one a line; docs/automation.md says what each does):\n";
+  for (const ScriptCommandSpec& command : scriptCommands()) help += "  " + command.usage + "\n";
+  return help;
+}
+}  // namespace
+
 std::string commandLineHelp() {
   return "Usage: wordwheel [OPTION]...\n"
          "A word puzzle: drag across the letters of the wheel to fill the answer boxes.\n"
@@ -192,7 +202,8 @@ std::string commandLineHelp() {
          "  --version                  print the version and exit\n"
          "\n"
          "Exit status: 0 success; 1 a script expectation failed or the game could not start;\n"
-         "2 a bad command line or a malformed script.\n";
+         "2 a bad command line or a malformed script.\n" +
+         scriptCommandsHelp();
 }
 
 }  // namespace ww

@@ -12,11 +12,14 @@
 
 namespace ww {
 
+struct ScriptCommandSpec;
+
 struct ScriptCommand {
   int line = 0;
   std::string text;  // as written, without its comment
   std::string name;  // "tap", "expect text", ...
   std::vector<std::string> args;
+  const ScriptCommandSpec* spec = nullptr;  // its row of the command table (ScriptCommands.h)
   bool isExpectation() const { return name.starts_with("expect "); }
 };
 
@@ -43,8 +46,8 @@ class ScriptParser {
   static bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& text,
                          std::string& error);
 
-  // Parses a line's words into a command; false with a reason when the command is unknown or its
-  // arguments do not fit.
+  // Parses a line's words into a command by the command table; false with a reason when the
+  // command is unknown or its arguments do not fit.
   static bool toCommand(const std::vector<std::string>& words, ScriptCommand& command, std::string& error);
 
   // Shared with the runner, which reads the values the parser accepted.

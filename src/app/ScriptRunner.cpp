@@ -120,52 +120,6 @@ void ScriptRunner::messageSent(const GameObject& target, const std::string& name
   messages_.push_back({Handle<GameObject>(const_cast<GameObject*>(&target)), name});
 }
 
-const std::vector<std::pair<std::string, ScriptRunner::Action>>& ScriptRunner::actions() {
-  static const std::vector<std::pair<std::string, Action>> table = {
-      {"frames", &ScriptRunner::doFrames},
-      {"wait", &ScriptRunner::doWait},
-      {"frame-time", &ScriptRunner::doFrameTime},
-      {"scene", &ScriptRunner::doScene},
-      {"tap", &ScriptRunner::doTap},
-      {"pointer", &ScriptRunner::doPointer},
-      {"pointer-at", &ScriptRunner::doPointerAt},
-      {"press", &ScriptRunner::doPress},
-      {"release", &ScriptRunner::doRelease},
-      {"drag", &ScriptRunner::doDrag},
-      {"call", &ScriptRunner::doCall},
-      {"message", &ScriptRunner::doMessage},
-      {"clock", &ScriptRunner::doClock},
-      {"clock-set", &ScriptRunner::doClockSet},
-      {"advert", &ScriptRunner::doAdvert},
-      {"advert-outcome", &ScriptRunner::doAdvertOutcome},
-      {"restart", &ScriptRunner::doRestart},
-      {"set-pref", &ScriptRunner::doSetPref},
-      {"delete-pref", &ScriptRunner::doDeletePref},
-      {"screenshot", &ScriptRunner::doScreenshot},
-      {"dump", &ScriptRunner::doDump},
-      {"expect pref", &ScriptRunner::expectPref},
-      {"expect pref-matches", &ScriptRunner::expectPrefMatches},
-      {"expect text", &ScriptRunner::expectText},
-      {"expect text-matches", &ScriptRunner::expectTextMatches},
-      {"expect active", &ScriptRunner::expectActive},
-      {"expect exists", &ScriptRunner::expectExists},
-      {"expect enabled", &ScriptRunner::expectEnabled},
-      {"expect color", &ScriptRunner::expectColor},
-      {"expect position", &ScriptRunner::expectPosition},
-      {"expect local-position", &ScriptRunner::expectLocalPosition},
-      {"expect scene", &ScriptRunner::expectScene},
-      {"expect timescale", &ScriptRunner::expectTimescale},
-      {"expect sound", &ScriptRunner::expectSound},
-      {"expect no-sound", &ScriptRunner::expectNoSound},
-      {"expect message", &ScriptRunner::expectMessage},
-      {"expect no-message", &ScriptRunner::expectNoMessage},
-      {"expect log", &ScriptRunner::expectLog},
-      {"expect link", &ScriptRunner::expectLink},
-      {"expect muted", &ScriptRunner::expectMuted},
-  };
-  return table;
-}
-
 int ScriptRunner::run(std::istream& script) {
   std::vector<ScriptCommand> commands;
   ScriptError parseError;
@@ -200,10 +154,14 @@ int ScriptRunner::run(std::istream& script) {
   return failed_ > 0 ? kExitFailed : kExitPassed;
 }
 
+// Runs a command through its row of the command table; a command the parser did not make (no row,
+// or arguments its row does not take) stops the script instead of reading past its arguments.
 void ScriptRunner::execute(const ScriptCommand& command) {
-  for (const auto& [name, action] : actions())
-    if (name == command.name) return (this->*action)(command);
-  throw ScriptStop("no action for " + command.name);
+  const ScriptCommandSpec* spec = command.spec ? command.spec : findScriptCommand(command.name);
+  if (!spec || !spec->action) throw ScriptStop("no action for " + command.name);
+  if (!spec->takes(command.args.size()))
+    throw ScriptStop("wrong number of arguments: the form is " + spec->usage);
+  (this->*spec->action)(command);
 }
 
 void ScriptRunner::frame() { program_.runFrame(frameSeconds_); }

@@ -12,6 +12,7 @@
 
 #include "app/PointerDriver.h"
 #include "app/Program.h"
+#include "app/ScriptCommands.h"
 #include "app/ScriptParser.h"
 #include "backends/headless/HeadlessServices.h"
 #include "platform/Messages.h"
@@ -52,9 +53,9 @@ class ScriptRunner : public MessageObserver {
     Handle<GameObject> target;
     std::string name;
   };
-  using Action = void (ScriptRunner::*)(const ScriptCommand&);
+  // The command table names the actions below.
+  friend const std::vector<ScriptCommandSpec>& scriptCommands();
 
-  static const std::vector<std::pair<std::string, Action>>& actions();
   void execute(const ScriptCommand& command);
   void frame();
   void frames(long count);
