@@ -215,7 +215,7 @@ void buildDailyRewardsScene(World& world) {
   GameObject* pill = world.findAny("CoinsPill");
   GameObject* coin = pill ? pill->findChild("Coin") : nullptr;
   if (GameObject* coins = world.findAny("DailyCoinsText"); coins && coin)
-    countCoins(*coins, *coin, {world.findAny("BtnClaim"), world.findAny("TimedClaimButton")});
+    countCoins(*coins, *coin, {world.findAny(names::kClaimButton), world.findAny("TimedClaimButton")});
   addSceneFade(world, palette);
 }
 

@@ -67,17 +67,17 @@ void buildBoardFeedback(World& world, GameObject& canvas, LevelHandler& level, c
   layer.add<Canvas>().order = 2;
   BoardFeedback& feedback = layer.add<BoardFeedback>();
   feedback.level = &level;
-  feedback.word = world.findAny("SelectedText");
+  feedback.word = world.findAny(names::kSelectedText);
   buildOnboarding(world, layer, level, palette);
 }
 
 // The coin label counts to each new value; coins fly in from the gift word's amount, the gift
 // button or the shop's free coins, whichever paid them.
 void countGameCoins(World& world) {
-  GameObject* label = world.findAny("CoinsText");
+  GameObject* label = world.findAny(names::kCoinsText);
   GameObject* icon = world.findAny("CoinIcon");
   if (!label || !icon) return;
-  countCoins(*label, *icon, {world.findAny("GiftAmount"), world.findAny("Coinimg"), world.findAny("FreeCoinsButton")});
+  countCoins(*label, *icon, {world.findAny("GiftAmount"), world.findAny(names::kGiftCoins), world.findAny("FreeCoinsButton")});
 }
 }  // namespace
 

@@ -74,7 +74,7 @@ void addCaptionPlate(World& world, GameObject& button, Vec3 at, float fontSize, 
 
 // The tick of a completed level and the ring of the current one, drawn over the button's tint and
 // shown by its LevelButtonMarks.
-void addLevelMarks(World& world, GameObject& button, Vec3 tickAt, float tick) {
+void addLevelMarks(World& world, GameObject& button, Vec3 tickAt, float tick, UIContoller& ui) {
   GameObject& done = makePanel(world, button, "DoneMark", tickAt, {tick, tick}, kDoneFill, 0);
   done.get<Image>()->shape = Shape::Circle;
   done.get<Image>()->icon = "check";
@@ -87,7 +87,7 @@ void addLevelMarks(World& world, GameObject& button, Vec3 tickAt, float tick) {
   ring.get<Image>()->outlineWidth = 10;
   ring.get<Image>()->outlineColor = kit::kCoinGold;
   ring.setActive(false);
-  button.add<LevelButtonMarks>();
+  button.add<LevelButtonMarks>().menu = &ui;
 }
 
 void closeButton(GameObject& button) {
@@ -189,7 +189,7 @@ void buildLevelButton(World& world, GameObject& holder, int number, Vec3 at, con
   GameObject& image = makeNode(world, &button, names::kCircleHolder, {0, circlesY, 0});
   for (int letters = 3; letters <= 6; ++letters) addCircleGroup(world, image, letters, layout);
   addLockMark(world, button, {size.x / 2 - layout.captionFont, captionY, 0}, layout.captionFont * 1.2f);
-  addLevelMarks(world, button, {size.x / 2 - layout.captionFont, captionY, 0}, layout.captionFont * 1.3f);
+  addLevelMarks(world, button, {size.x / 2 - layout.captionFont, captionY, 0}, layout.captionFont * 1.3f, ui);
   button.get<Button>()->setEnabled(false);
 }
 

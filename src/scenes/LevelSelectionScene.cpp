@@ -51,7 +51,7 @@ void buildLevelSelectionScene(World& world) {
   buildLoading(world, canvas, ui);
   buildAdvertObjects(world);
   GameObject* coin = world.findAny("Coin");
-  if (GameObject* coins = world.findAny("CoinsText"); coins && coin) countCoins(*coins, *coin, {world.findAny("FreeCoinsButton")});
+  if (GameObject* coins = world.findAny(names::kCoinsText); coins && coin) countCoins(*coins, *coin, {world.findAny("FreeCoinsButton")});
   addSceneFade(world, themePalette(world.context().prefs.getInt("thePrefs")));
 }
 

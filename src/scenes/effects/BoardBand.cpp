@@ -7,6 +7,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "play/LevelHandler.h"
 
 namespace ww {
 
@@ -28,10 +29,11 @@ float lowestBoxEdge(const GameObject& root) {
 }
 }  // namespace
 
-BoardBand BoardBand::of(const World& world) {
+BoardBand BoardBand::of(const LevelHandler& level) {
   float lowest = std::numeric_limits<float>::max();
-  for (const char* holder : {"lessthensix", "GreaterSix"})
-    if (const GameObject* root = world.find(holder)) lowest = std::min(lowest, lowestBoxEdge(*root));
+  for (const auto& panel : level.matchobject)
+    if (const GameObject* p = panel.get()) lowest = std::min(lowest, lowestBoxEdge(*p));
+  if (const GameObject* rows = level.GreaterSix.get()) lowest = std::min(lowest, lowestBoxEdge(*rows));
   BoardBand band;
   if (lowest == std::numeric_limits<float>::max()) return band;
   band.top = std::max(kFloor, lowest - kClearance);

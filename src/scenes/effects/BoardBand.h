@@ -3,11 +3,11 @@
 // wheel. A small level leaves a tall band there; the onboarding line and the word-meaning card use
 // it. Canvas units, y up; only meaningful once the level has placed its boxes (first frame on).
 //
-//   const BoardBand band = BoardBand::of(world);
+//   const BoardBand band = BoardBand::of(level);
 //   if (band.height() >= 120) line.setLocalPosition({0, band.middle(), 0});
-#include "platform/World.h"
-
 namespace ww {
+
+class LevelHandler;
 
 struct BoardBand {
   // The band never reaches below this: the praise caption and the built word's plate start here.
@@ -23,7 +23,7 @@ struct BoardBand {
 
   // The band below the active answer boxes of either layout; empty (height 0) when they reach down
   // to the floor.
-  static BoardBand of(const World& world);
+  static BoardBand of(const LevelHandler& level);
 };
 
 }  // namespace ww

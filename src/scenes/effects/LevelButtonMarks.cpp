@@ -4,7 +4,6 @@
 #include "menus/ButtonNumber.h"
 #include "menus/UIContoller.h"
 #include "platform/GameObject.h"
-#include "platform/World.h"
 
 namespace ww {
 
@@ -18,11 +17,10 @@ LevelButtonMarks::Mark LevelButtonMarks::markFor(int level, int unlock) {
 }
 
 void LevelButtonMarks::onFrame() {
-  const GameObject* holder = world().find("UIController");
-  const UIContoller* menu = holder ? holder->get<UIContoller>() : nullptr;
+  const UIContoller* ui = menu.get();
   const std::optional<int> position = buttonNumber(object());
   Mark mark = Mark::None;
-  if (menu && position) mark = markFor(menu->levelToLoad + *position - 1, menu->unlockedLevels);
+  if (ui && position) mark = markFor(ui->levelToLoad + *position - 1, ui->unlockedLevels);
   if (GameObject* done = object().findChild("DoneMark")) done->setActive(mark == Mark::Done);
   if (GameObject* ring = object().findChild("CurrentRing")) ring->setActive(mark == Mark::Current);
 }

@@ -6,14 +6,19 @@
 //
 // Its object is the level button; the marks are its children "DoneMark" and "CurrentRing".
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 
 namespace ww {
+
+class UIContoller;
 
 class LevelButtonMarks : public Behaviour {
  public:
   enum class Mark { None, Done, Current };
   // The mark of a level when levels 0..unlock-1 are open.
   static Mark markFor(int level, int unlock);
+
+  Handle<UIContoller> menu;
 
   void onFrame() override;
 };

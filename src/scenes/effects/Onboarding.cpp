@@ -60,14 +60,15 @@ Onboarding::Pose Onboarding::poseAt(const std::vector<Vec3>& stops, double t) {
 }
 
 void Onboarding::onFirstFrame() {
-  const int level = prefs().getInt("level");
-  if (!dueFor(level, prefs().getInt("unlock"), prefs().getInt(kDoneKey)) || stops().size() < 2) {
+  const LevelHandler* handler = level.get();
+  if (!handler || !dueFor(prefs().getInt("level"), prefs().getInt("unlock"), prefs().getInt(kDoneKey)) ||
+      stops().size() < 2) {
     object().setActive(false);
     return;
   }
   running_ = true;
   if (GameObject* line = object().findChild("OnboardingText")) {
-    const BoardBand band = BoardBand::of(world());
+    const BoardBand band = BoardBand::of(*handler);
     Vec3 at = line->localPosition();
     at.y = band.middle();
     line->setLocalPosition(at);

@@ -5,6 +5,7 @@
 
 #include "platform/Label.h"
 #include "platform/LineSegment.h"
+#include "play/LevelHandler.h"
 #include "scenes/effects/BoardBand.h"
 #include "scenes/effects/Onboarding.h"
 #include "support/GameHarness.h"
@@ -49,7 +50,7 @@ TEST_F(OnboardingOnLevelOne, AFreshStoreSeesTheLineInTheBandUnderTheBoxes) {
   ASSERT_TRUE(shown());
   GameObject& line = game.object("OnboardingText");
   EXPECT_EQ(line.get<Label>()->text, "Drag across the letters to make a word");
-  const BoardBand band = BoardBand::of(game.world());
+  const BoardBand band = BoardBand::of(*game.object("Main Camera").get<LevelHandler>());
   EXPECT_GT(band.height(), 200) << "level 1 has three rows of boxes";
   const float lowestBox = game.object("lessthensix/#2/#0").position().y;
   EXPECT_LT(line.position().y + line.size().y / 2, lowestBox) << "below the boxes";
