@@ -15,6 +15,7 @@ namespace ww {
 class LaterLinks : public LinkOpener {
  public:
   bool open(const std::string& url) override { return target_ && target_->open(url); }
+  int takeFailures() override { return target_ ? target_->takeFailures() : 0; }
   void attach(LinkOpener& target) { target_ = &target; }
 
  private:

@@ -1,6 +1,7 @@
 #include "app/PointerDriver.h"
 
 #include "platform/Label.h"
+#include "state/GameNames.h"
 
 namespace ww {
 
@@ -30,13 +31,12 @@ void PointerDriver::tap(const GameObject& object) {
   release();
 }
 
-GameObject* PointerDriver::untakenSlotFor(const std::string& letter) const {
+GameObject* untakenLetterSlot(const World& world, const std::string& letter) {
   for (int i = 1; i <= 6; ++i) {
-    GameObject* slot = world_->find("CTextBox" + std::to_string(i));
+    GameObject* slot = world.find(std::string(names::kSlotPrefix) + std::to_string(i));
     if (!slot) continue;
     const Label* label = slot->get<Label>();
     if (!label || label->text != letter) continue;
-    // A taken slot shows its highlight, child 1 of its holder.
     const GameObject* holder = slot->parent();
     const GameObject* highlight = holder ? holder->child(1) : nullptr;
     if (highlight && highlight->activeSelf()) continue;
@@ -44,6 +44,8 @@ GameObject* PointerDriver::untakenSlotFor(const std::string& letter) const {
   }
   return nullptr;
 }
+
+GameObject* PointerDriver::untakenSlotFor(const std::string& letter) const { return untakenLetterSlot(*world_, letter); }
 
 bool PointerDriver::drag(const std::string& word, std::string* missing) {
   auto fail = [&](char letter) {

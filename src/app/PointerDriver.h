@@ -12,6 +12,10 @@
 
 namespace ww {
 
+// The untaken letter slot "CTextBox1".."CTextBox6" that shows the letter, or nullptr; a taken slot
+// shows its highlight (child 1 of its holder).
+GameObject* untakenLetterSlot(const World& world, const std::string& letter);
+
 class PointerDriver {
  public:
   PointerDriver(World* world, std::function<void()> runFrame) : world_(world), runFrame_(std::move(runFrame)) {}

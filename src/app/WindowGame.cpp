@@ -28,8 +28,11 @@ bool WindowGame::frame(double seconds) {
   world.viewport().resize(window_.pixelWidth(), window_.pixelHeight());
   handleBack(input.back || backPressed_);
   backPressed_ = false;
-  if (!tapPending_)
-    for (const PointerEvent& e : window_.pointerEventsForFrame()) world.queuePointer(e);
+  if (!tapPending_) keyboard_.beforeFrame(world, input.keys, window_.pointerHeld());
+  // While a key's tap or a typed word holds the pointer, the mouse's events of the frame are dropped.
+  std::vector<PointerEvent> pointer = window_.pointerEventsForFrame();
+  if (!tapPending_ && !keyboard_.holdsPointer())
+    for (const PointerEvent& e : pointer) world.queuePointer(e);
   program_.runFrame(seconds);
   window_.draw(program_.world());
   ++framesPresented_;
@@ -43,7 +46,7 @@ void WindowGame::handleBack(bool back) {
     tapPending_ = false;
     return;
   }
-  if (!back || window_.pointerHeld() || world.overlayShown()) return;
+  if (!back || window_.pointerHeld() || keyboard_.holdsPointer() || world.overlayShown()) return;
   if (GameObject* control = BackKey::target(world)) {
     const PixelRect r = world.drawnRect(*control);
     tapAt_ = {r.x + r.w / 2, r.y + r.h / 2};

@@ -8,6 +8,7 @@
 //   game.finish();                   // commits the store and closes
 #include <string>
 
+#include "app/KeyboardPlay.h"
 #include "app/Program.h"
 #include "app/ProgramOptions.h"
 #include "backends/LocalAdvertService.h"
@@ -44,6 +45,7 @@ class WindowGame {
   SdlWindow& window_;
   LocalAdvertService adverts_;
   Program program_;
+  KeyboardPlay keyboard_;
   long long framesPresented_ = 0;
   bool backPressed_ = false;
   // Escape taps its control through the pointer (down this frame, up the next, at the control's

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/WebLink.h"
@@ -49,6 +50,7 @@ bool DesktopLinkOpener::open(const std::string& url) {
   reapFinished();
   if (!isWebLink(url)) {
     log_.warning("Refused to open \"" + printable(url) + "\": only http and https links are opened");
+    ++failures_;
     return false;
   }
   std::string program = program_;
@@ -59,25 +61,42 @@ bool DesktopLinkOpener::open(const std::string& url) {
   const int failed = posix_spawnp(&child, program.c_str(), actions.get(), nullptr, argv, environ);
   if (failed != 0) {
     log_.error("Could not start " + program_ + " to open a link: " + std::strerror(failed));
+    ++failures_;
     return false;
   }
-  running_.push_back(child);
+  running_.push_back({child, url});
   return true;
 }
 
+int DesktopLinkOpener::takeFailures() {
+  reapFinished();
+  return std::exchange(failures_, 0);
+}
+
 void DesktopLinkOpener::reapFinished() {
-  std::erase_if(running_, [](pid_t child) {
+  std::erase_if(running_, [this](const Started& child) {
     int status = 0;
-    const pid_t done = waitpid(child, &status, WNOHANG);
-    return done == child || (done < 0 && errno == ECHILD);
+    const pid_t done = waitpid(child.pid, &status, WNOHANG);
+    if (done == child.pid) noteExit(child, status);
+    return done == child.pid || (done < 0 && errno == ECHILD);
   });
 }
 
+void DesktopLinkOpener::noteExit(const Started& child, int status) {
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+  const std::string how = WIFEXITED(status) ? "exited with status " + std::to_string(WEXITSTATUS(status))
+                                            : "was stopped by signal " + std::to_string(WTERMSIG(status));
+  log_.error("Could not open \"" + printable(child.url) + "\": " + program_ + " " + how);
+  ++failures_;
+}
+
 void DesktopLinkOpener::waitForOpeners() {
-  for (pid_t child : running_) {
+  for (const Started& child : running_) {
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    pid_t done = -1;
+    while ((done = waitpid(child.pid, &status, 0)) < 0 && errno == EINTR) {
     }
+    if (done == child.pid) noteExit(child, status);
   }
   running_.clear();
 }

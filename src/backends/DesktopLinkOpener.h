@@ -24,15 +24,24 @@ class DesktopLinkOpener : public LinkOpener {
   DesktopLinkOpener& operator=(const DesktopLinkOpener&) = delete;
 
   bool open(const std::string& url) override;
+  // Also counts the openers that exited with an error status (xdg-open finding no browser, say),
+  // each logged with the link and the status.
+  int takeFailures() override;
   // Waits until every opener started so far has exited.
   void waitForOpeners();
 
  private:
+  struct Started {
+    pid_t pid;
+    std::string url;
+  };
   void reapFinished();
+  void noteExit(const Started& child, int status);
 
   Log& log_;
   std::string program_;
-  std::vector<pid_t> running_;
+  std::vector<Started> running_;
+  int failures_ = 0;
 };
 
 }  // namespace ww

@@ -36,6 +36,9 @@ class LinkOpener {
   virtual ~LinkOpener() = default;
   // Returns false when the link is refused (not http or https) or could not be opened.
   virtual bool open(const std::string& url) = 0;
+  // Links that could not be opened since the last call: those open() refused or could not hand to
+  // an opener, and those whose opener gave up afterwards. The game tells the player so.
+  virtual int takeFailures() { return 0; }
 };
 
 }  // namespace ww

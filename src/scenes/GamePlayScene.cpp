@@ -18,6 +18,7 @@
 #include "scenes/MeaningCardPanel.h"
 #include "scenes/SceneKit.h"
 #include "scenes/effects/BoardFeedback.h"
+#include "scenes/effects/LinkNotice.h"
 #include "scenes/effects/Onboarding.h"
 #include "scenes/effects/SceneEffects.h"
 #include "scenes/ShopPanel.h"
@@ -71,6 +72,17 @@ void buildBoardFeedback(World& world, GameObject& canvas, LevelHandler& level, c
   buildOnboarding(world, layer, level, palette);
 }
 
+// The notice that a link (rate-us's store page) could not be opened, above the dialogs.
+void buildLinkNotice(World& world, GameObject& canvas) {
+  GameObject& holder = makeNode(world, &canvas, "LinkNotice");
+  holder.add<Canvas>().order = 7;
+  holder.add<LinkNotice>();
+  GameObject& panel = makePanel(world, holder, "LinkNoticePanel", {0, -700, 0}, {900, 120}, kit::kInk.withAlpha(0.94f), 60);
+  panel.get<Image>()->shape = Shape::Pill;
+  makeLabel(world, panel, "LinkNoticeText", {}, {860, 100}, LinkNotice::kText, 44, kit::kWhite);
+  panel.setActive(false);
+}
+
 // The coin label counts to each new value; coins fly in from the gift word's amount, the gift
 // button or the shop's free coins, whichever paid them.
 void countGameCoins(World& world) {
@@ -115,6 +127,7 @@ void buildGamePlayScene(World& world) {
   buildMeaningCard(world, canvas, palette);
   buildDialogs(world, canvas, ui, level, palette);
   buildBoardFeedback(world, canvas, level, palette);
+  buildLinkNotice(world, canvas);
   countGameCoins(world);
 
   buildAdvertObjects(world);

@@ -61,6 +61,30 @@ TEST_F(DesktopLinkOpenerTest, AMissingOpenerIsReportedNotFatal) {
   DesktopLinkOpener links(log, dir.file("no-such-opener"));
   EXPECT_FALSE(links.open("https://example.com/"));
   EXPECT_TRUE(log.contains("Could not start"));
+  EXPECT_EQ(links.takeFailures(), 1);
+  EXPECT_EQ(links.takeFailures(), 0) << "each failure is told once";
+}
+
+TEST_F(DesktopLinkOpenerTest, AnOpenerThatGivesUpCountsAsAFailureWithItsStatusInTheLog) {
+  const std::string failing = dir.file("no-browser");
+  test::writeFile(failing, "#!/bin/sh\nexit 3\n");
+  ::chmod(failing.c_str(), 0700);
+  DesktopLinkOpener links(log, failing);
+  EXPECT_TRUE(links.open("https://example.com/rate")) << "it started";
+  links.waitForOpeners();
+  EXPECT_EQ(links.takeFailures(), 1);
+  EXPECT_TRUE(log.contains("Could not open \"https://example.com/rate\": " + failing + " exited with status 3"));
+
+  DesktopLinkOpener working(log, opener);
+  EXPECT_TRUE(working.open("https://example.com/"));
+  working.waitForOpeners();
+  EXPECT_EQ(working.takeFailures(), 0);
+}
+
+TEST_F(DesktopLinkOpenerTest, ARefusedLinkCountsAsAFailure) {
+  DesktopLinkOpener links(log, opener);
+  EXPECT_FALSE(links.open("file:///etc/passwd"));
+  EXPECT_EQ(links.takeFailures(), 1);
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 namespace ww {
 
 bool RecordingLinks::open(const std::string& url) {
-  if (!isWebLink(url)) return false;
+  if (!isWebLink(url)) {
+    ++refused_;
+    return false;
+  }
   opened_.push_back(url);
   return true;
 }

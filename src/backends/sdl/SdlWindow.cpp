@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "backends/sdl/FontLocator.h"
+#include "backends/sdl/KeyMap.h"
 #include "backends/sdl/SdlPainter.h"
 #include "platform/SceneDrawer.h"
 #include "platform/World.h"
@@ -60,7 +62,8 @@ bool SdlWindow::open(const Options& options, std::string& error) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, 270, 480);
+  // The canvas never gets smaller than 360 x 640, where every text still reads.
+  SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
   const Uint32 vsyncFlag = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, vsyncFlag);
@@ -102,9 +105,38 @@ Vec2 SdlWindow::toPixels(int x, int y) const {
   return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
 }
 
+// SDL takes full screen for granted: it sizes its window to the display whether or not a window
+// manager honours the request, and back again it keeps the display's size. On a display without
+// a window manager the window then stays as it was while SDL draws for another size, a picture
+// that looks frozen until something resizes the window. So the window is also moved and sized by
+// hand, which a bare X server does at once and a window manager does anyway: onto the display on
+// the way in, back where it was on the way out.
 void SdlWindow::toggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (full) {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    return;
+  }
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) == 0) {
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+  }
+  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// The minimum size is a hint to the window manager; without one (or with one that ignores it) a
+// window made smaller is put back to the minimum here.
+void SdlWindow::keepMinimumSize(int width, int height) {
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+  if (width >= kMinimumWidth && height >= kMinimumHeight) return;
+  SDL_SetWindowSize(window_, std::max(width, kMinimumWidth), std::max(height, kMinimumHeight));
 }
 
 SdlWindow::Input SdlWindow::pollEvents() {
@@ -116,10 +148,14 @@ SdlWindow::Input SdlWindow::pollEvents() {
       case SDL_QUIT:
         input.quit = true;
         break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) keepMinimumSize(e.window.data1, e.window.data2);
+        break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.back = true;
         if (e.key.keysym.sym == SDLK_F11) toggleFullscreen();
+        if (const auto key = gameKey(e.key.keysym.sym, e.key.keysym.mod)) input.keys.push_back(*key);
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;

@@ -14,6 +14,7 @@
 
 #include "backends/sdl/PointerPacer.h"
 #include "backends/sdl/SdlText.h"
+#include "platform/KeyPress.h"
 #include "platform/Pointer.h"
 
 struct SDL_Window;
@@ -25,6 +26,9 @@ class World;
 
 class SdlWindow {
  public:
+  static constexpr int kMinimumWidth = 360;
+  static constexpr int kMinimumHeight = 640;
+
   struct Options {
     int width = 540;
     int height = 960;
@@ -36,6 +40,7 @@ class SdlWindow {
   struct Input {
     bool quit = false;  // the window was closed
     bool back = false;  // Escape (or the Android back key)
+    std::vector<KeyPress> keys;  // the keys the game plays with, in the order pressed
   };
 
   SdlWindow() = default;
@@ -65,11 +70,16 @@ class SdlWindow {
  private:
   static constexpr long long kNoFinger = -1;
   Vec2 toPixels(int x, int y) const;
+  void keepMinimumSize(int width, int height);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlText> text_;
   PointerPacer pacer_;
+  struct Placement {
+    int x = 0, y = 0, w = 540, h = 960;
+  };
+  Placement windowed_;  // where the window was before it went full screen
   bool mouseHeld_ = false;
   long long finger_ = kNoFinger;
   bool vsync_ = false;

@@ -171,6 +171,13 @@ class WindowUnderXvfb : public ::testing::Test {
     EXPECT_EQ(game_->stop(), 0) << readFile(dir_.file("game.log"));
     return readFile(dir_.file("shown.txt"));
   }
+  // The store the closed game left behind holds what the script's expectations say.
+  void expectStored(const std::string& expectations) {
+    writeFile(dir_.file("check.wws"), expectations);
+    const std::string check = std::string(WORDWHEEL_BINARY) + " --headless --data-dir " + dir_.file("data") +
+                              " --script " + dir_.file("check.wws") + " > " + dir_.file("check.log") + " 2>&1";
+    EXPECT_EQ(std::system(check.c_str()), 0) << readFile(dir_.file("check.log"));
+  }
   void clickPlay() {
     xdo(at(play_));
     pause(0.1);
@@ -206,10 +213,64 @@ TEST_F(WindowUnderXvfb, ClickingPlayAndSpellingTheWordsCompletesLevelOne) {
   EXPECT_NE(shown.find("\nCompleteDialog\n"), std::string::npos) << "shown at exit:\n" << shown;
 
   // The window's close saved the store: level 2 is unlocked.
-  writeFile(dir_.file("check.wws"), "expect pref unlock 2\n");
-  const std::string check = std::string(WORDWHEEL_BINARY) + " --headless --data-dir " + dir_.file("data") +
-                            " --script " + dir_.file("check.wws") + " > " + dir_.file("check.log") + " 2>&1";
-  EXPECT_EQ(std::system(check.c_str()), 0) << readFile(dir_.file("check.log"));
+  expectStored("expect pref unlock 2\n");
+}
+
+TEST_F(WindowUnderXvfb, FullScreenAndBackLeaveALivePictureThatTheMouseStillPlays) {
+  startGame();
+  if (HasFatalFailure()) return;
+  xdo("key F11");
+  pause(1.0);
+  screenshot("fullscreen");
+  xdo("key F11");
+  pause(1.0);
+  screenshot("fullscreen-back");
+  // The window is where it was, at its size, and the game draws and reads the pointer for that size.
+  clickPlay();
+  dragAcross("OR");
+  dragAcross("OF");
+  dragAcross("FOR");
+  pause(3.0);
+  const std::string shown = closeGame();
+  EXPECT_NE(shown.find("\nCompleteDialog\n"), std::string::npos) << "shown at exit:\n" << shown;
+}
+
+TEST_F(WindowUnderXvfb, AWindowMadeSmallerThanTheMinimumGoesBackToIt) {
+  startGame();
+  if (HasFatalFailure()) return;
+  xdo("windowsize " + window_ + " 100 100");
+  pause(1.0);
+  FILE* geometry = popen(("xdotool getwindowgeometry " + window_ + " 2>/dev/null").c_str(), "r");
+  std::string text;
+  char line[128];
+  while (geometry && fgets(line, sizeof line, geometry)) text += line;
+  if (geometry) pclose(geometry);
+  EXPECT_NE(text.find("Geometry: 360x640"), std::string::npos) << text;
+  closeGame();
+}
+
+TEST_F(WindowUnderXvfb, TypingTheWordsCompletesLevelOneAndTabAndEnterGoOnToTheNext) {
+  startGame();
+  if (HasFatalFailure()) return;
+  clickPlay();
+  for (const char* word : {"or", "of", "for"}) {
+    xdo(std::string("type --delay 150 ") + word);
+    pause(0.3);
+    xdo("key Return");
+    pause(0.8);
+  }
+  pause(3.0);
+  screenshot("keyboard-complete");
+  // The dialog's buttons in reading order: the gift, the next level, the main menu.
+  xdo("key Tab");
+  pause(0.3);
+  xdo("key Tab");
+  pause(0.3);
+  screenshot("keyboard-focus");
+  xdo("key Return");
+  pause(1.5);
+  closeGame();
+  expectStored("expect pref unlock 2\nexpect pref level 1\n");
 }
 
 TEST_F(WindowUnderXvfb, EscapeOnTheGameScreenPauses) {

@@ -9,6 +9,7 @@
 #include "platform/Label.h"
 #include "scenes/effects/ClosingGap.h"
 #include "scenes/effects/LevelButtonMarks.h"
+#include "scenes/effects/LinkNotice.h"
 #include "scenes/effects/SceneFade.h"
 #include "support/GameHarness.h"
 
@@ -131,6 +132,41 @@ TEST(SceneFade, ASceneThatReplacesAnotherFadesInAndTakesInputFromItsFirstFrame) 
   EXPECT_LT(veil->get<Image>()->color.a, first);
   game.waitSeconds(SceneFade::kSeconds);
   EXPECT_FALSE(game.object("SceneFade").activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace ww::test
+
+namespace ww::test {
+namespace {
+
+class RateUs : public ::testing::Test {
+ protected:
+  void rate(const std::string& storePage) {
+    game.settings.storePageLink = storePage;
+    game.start("GamePlay");
+    game.object("RateUSDialog").setActive(true);
+    game.tap("RateButton");
+  }
+  bool noticeShown() { return game.object("LinkNoticePanel").activeInHierarchy(); }
+  GameHarness game;
+};
+
+TEST_F(RateUs, AStorePageThatCannotBeOpenedIsToldInAShortNotice) {
+  rate("not a link");
+  EXPECT_FALSE(game.active("RateUSDialog")) << "the dialog closes as ever";
+  ASSERT_TRUE(noticeShown());
+  EXPECT_EQ(game.text("LinkNoticePanel"), "The store page could not be opened");
+  EXPECT_TRUE(game.drag("OR")) << "it takes no input";
+  game.waitSeconds(LinkNotice::kSeconds);
+  EXPECT_FALSE(noticeShown()) << "and goes by itself";
+}
+
+TEST_F(RateUs, AnOpenedStorePageShowsNoNotice) {
+  rate("https://example.com/wordwheel");
+  EXPECT_EQ(game.links.opened(), (std::vector<std::string>{"https://example.com/wordwheel"}));
+  game.frames(2);
+  EXPECT_FALSE(noticeShown());
 }
 
 }  // namespace

@@ -1,0 +1,242 @@
+#include "app/KeyboardPlay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/PointerDriver.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/DrawOrder.h"
+#include "platform/Image.h"
+#include "platform/World.h"
+#include "play/MatchingScript.h"
+#include "play/word.h"
+#include "state/GameNames.h"
+
+namespace ww {
+
+namespace {
+// Above every panel and dialog, below the scene fade.
+constexpr int kFocusLayer = 60;
+constexpr float kRingMargin = 16;  // canvas units around the focused button
+constexpr float kRingWidth = 10;
+constexpr Color kRingDark{0.08f, 0.09f, 0.14f, 1};
+// Nothing is here: a press on it only clears the shown word, as a tap on empty space does.
+constexpr Vec2 kNowhere{-50, -50};
+
+Vec2 centreOf(const World& world, const GameObject& object) {
+  const PixelRect r = world.drawnRect(object);
+  return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+// A click at the object's centre would reach it: no overlay is shown and nothing takes the click
+// in front of it (for a slot, nothing at all; for a button, the button itself).
+bool reachable(const World& world, const GameObject& object, const GameObject* expectedTarget) {
+  if (world.overlayShown() || !object.activeInHierarchy()) return false;
+  return DrawOrder(world.roots(), world.viewport()).topmostUiTarget(centreOf(world, object)) == expectedTarget;
+}
+
+std::vector<GameObject*> reachableButtons(const World& world) {
+  std::vector<GameObject*> out;
+  const DrawOrder order(world.roots(), world.viewport());
+  world.forEachObject([&](GameObject& o) {
+    const Button* button = o.get<Button>();
+    if (!button || !button->enabled() || !o.activeInHierarchy() || world.overlayShown()) return;
+    const PixelRect r = world.drawnRect(o);
+    if (r.w <= 0 || r.h <= 0) return;
+    if (order.topmostUiTarget({r.x + r.w / 2, r.y + r.h / 2}) == &o) out.push_back(&o);
+  });
+  // Reading order: rows from the top (centres within half a button of each other share a row),
+  // then left to right.
+  std::stable_sort(out.begin(), out.end(), [&](GameObject* a, GameObject* b) {
+    const PixelRect ra = world.drawnRect(*a), rb = world.drawnRect(*b);
+    const float ya = ra.y + ra.h / 2, yb = rb.y + rb.h / 2;
+    if (std::abs(ya - yb) > std::min(ra.h, rb.h) / 2) return ya < yb;
+    return ra.x < rb.x;
+  });
+  return out;
+}
+}  // namespace
+
+void KeyboardPlay::beforeFrame(World& world, const std::vector<KeyPress>& keys, bool pointerHeld) {
+  pending_.insert(pending_.end(), keys.begin(), keys.end());
+  showFocus(world);
+  if (tapUpNext_) {
+    world.queuePointer({PointerEvent::Kind::Up, at_});
+    tapUpNext_ = false;
+    return;
+  }
+  if (clearNext_) {
+    clearNext_ = false;
+    tap(world, kNowhere);
+    return;
+  }
+  // A drag of the mouse or a finger is the player's; keys typed meanwhile are dropped.
+  if (pointerHeld && !holding_) {
+    pending_.clear();
+    return;
+  }
+  if (holding_ && world.framesInScene() < framesInSceneAtPress_) {
+    // Another scene took over in the middle of a word: the new one starts with the pointer up.
+    pending_.clear();
+    endWord(world);
+    return;
+  }
+  if (holding_ && !trailStarted(world) && world.gameTime() - pressedAt_ > kTrailWait) {
+    // The first letter was never taken (something came in front of the wheel): let go.
+    pending_.clear();
+    endWord(world);
+    return;
+  }
+  while (!pending_.empty()) {
+    const KeyPress key = pending_.front();
+    if (key.kind == KeyPress::Kind::Letter && holding_ && !trailStarted(world)) return;  // the trail first
+    pending_.pop_front();
+    if (act(world, key)) return;  // the rest waits for the next frame
+  }
+}
+
+// Acts out one key; true when it used this frame's pointer.
+bool KeyboardPlay::act(World& world, const KeyPress& key) {
+  switch (key.kind) {
+    case KeyPress::Kind::Letter:
+      return typeLetter(world, key.letter);
+    case KeyPress::Kind::Enter:
+      if (holding_) {
+        endWord(world);
+        return true;
+      }
+      if (GameObject* button = focus_.get(); button && reachable(world, *button, button)) {
+        tap(world, centreOf(world, *button));
+        return true;
+      }
+      return false;
+    case KeyPress::Kind::Backspace:
+      if (!holding_) return false;
+      giveBackLastLetter(world);
+      return true;
+    case KeyPress::Kind::Space:
+      if (holding_) return false;
+      if (GameObject* shuffle = world.find("ShuffleButton"); shuffle && reachable(world, *shuffle, shuffle)) {
+        tap(world, centreOf(world, *shuffle));
+        return true;
+      }
+      return false;
+    case KeyPress::Kind::Tab:
+    case KeyPress::Kind::BackTab:
+      if (!holding_) moveFocus(world, key.kind == KeyPress::Kind::Tab ? 1 : -1);
+      return false;
+  }
+  return false;
+}
+
+bool KeyboardPlay::typeLetter(World& world, char letter) {
+  GameObject* slot = untakenLetterSlot(world, std::string(1, letter));
+  if (!slot || !reachable(world, *slot, nullptr)) return false;  // not on the wheel, or all taken
+  if (!holding_) return startWord(world, *slot);
+  at_ = centreOf(world, *slot);
+  world.queuePointer({PointerEvent::Kind::Move, at_});
+  return true;
+}
+
+// The press lands on the first letter's slot; the slot is taken in the next frame, once the press
+// has opened the hover areas.
+bool KeyboardPlay::startWord(World& world, GameObject& slot) {
+  at_ = centreOf(world, slot);
+  world.queuePointer({PointerEvent::Kind::Move, at_});
+  world.queuePointer({PointerEvent::Kind::Down, at_});
+  holding_ = true;
+  pressedAt_ = world.gameTime();
+  framesInSceneAtPress_ = world.framesInScene();
+  return true;
+}
+
+void KeyboardPlay::endWord(World& world) {
+  world.queuePointer({PointerEvent::Kind::Up, at_});
+  holding_ = false;
+}
+
+// A slot once taken stays taken until the release, so the last letter is given back by letting go
+// without matching (the taken-slot flag cleared first, so the release only resets the wheel) and
+// typing the letters before it again. With nothing to type again, a press on empty space clears
+// the shown word, as it would under the pointer.
+void KeyboardPlay::giveBackLastLetter(World& world) {
+  std::string kept = MatchingScript::charc;
+  if (!kept.empty()) kept.pop_back();
+  word::wordpreescheck = false;
+  endWord(world);
+  if (kept.empty()) {
+    clearNext_ = true;
+    return;
+  }
+  for (auto it = kept.rbegin(); it != kept.rend(); ++it) pending_.push_front(KeyPress::of(*it));
+}
+
+void KeyboardPlay::tap(World& world, Vec2 at) {
+  at_ = at;
+  world.queuePointer({PointerEvent::Kind::Move, at});
+  world.queuePointer({PointerEvent::Kind::Down, at});
+  tapUpNext_ = true;
+}
+
+bool KeyboardPlay::trailStarted(const World& world) const {
+  return world.find(std::string(names::kTrailSegmentPrefix) + "0") != nullptr;
+}
+
+void KeyboardPlay::moveFocus(World& world, int step) {
+  const std::vector<GameObject*> buttons = reachableButtons(world);
+  if (buttons.empty()) {
+    focus_ = nullptr;
+    return;
+  }
+  const auto at = std::find(buttons.begin(), buttons.end(), focus_.get());
+  long index = at == buttons.end() ? (step > 0 ? -1 : 0) : at - buttons.begin();
+  const long count = static_cast<long>(buttons.size());
+  index = ((index + step) % count + count) % count;
+  focus_ = buttons[static_cast<size_t>(index)];
+  showFocus(world);
+}
+
+// The ring follows the focused button (dialogs move theirs as they open and close up) and goes
+// when the button can no longer be reached.
+void KeyboardPlay::showFocus(World& world) {
+  GameObject* button = focus_.get();
+  if (button && !reachable(world, *button, button)) {
+    focus_ = nullptr;
+    button = nullptr;
+  }
+  GameObject* ring = ring_.get();
+  if (!button) {
+    if (ring) ring->setActive(false);
+    return;
+  }
+  if (!ring) {
+    // A dark ring with a light one inside it, so it shows on white cards and dark backdrops alike.
+    ring = &world.create(kFocusRing);
+    ring->add<Canvas>().order = kFocusLayer;
+    for (GameObject* part : {ring, &world.create("Inner", ring)}) {
+      Image& image = part->add<Image>();
+      image.color = Color::white().withAlpha(0);
+      image.shape = Shape::RoundedRect;
+      image.outlineWidth = part == ring ? kRingWidth : kRingWidth / 2;
+      image.outlineColor = part == ring ? kRingDark : Color::white();
+    }
+    ring_ = ring;
+  }
+  const Vec3 scale = button->worldScale();
+  const Vec2 size{button->size().x * std::abs(scale.x), button->size().y * std::abs(scale.y)};
+  ring->setActive(true);
+  ring->setPosition(button->position());
+  const Image* look = button->get<Image>();
+  const bool round = look && (look->shape == Shape::Circle || look->shape == Shape::Pill);
+  const float radius = round ? std::min(size.x, size.y) / 2 : 24;
+  ring->setSize({size.x + 2 * kRingMargin, size.y + 2 * kRingMargin});
+  if (Image* image = ring->get<Image>()) image->cornerRadius = radius + kRingMargin;
+  if (GameObject* inner = ring->child(0)) {
+    const float inset = kRingMargin - kRingWidth / 2;
+    inner->setSize({size.x + 2 * inset, size.y + 2 * inset});
+    if (Image* image = inner->get<Image>()) image->cornerRadius = radius + inset;
+  }
+}
+
+}  // namespace ww
