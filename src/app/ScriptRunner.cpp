@@ -111,14 +111,13 @@ ScriptRunner::ScriptRunner(const ProgramOptions& options, std::ostream& out, std
       err_(err),
       program_(options, Program::Mode::Headless, headless_.frontEnd(), std::move(registerScenes)),
       driver_(nullptr, [this] { frame(); }) {
-  setMessageObserver(this);
+  program_.onWorldBuilt([this](World& world) { world.observeMessages(this); });
 }
 
-ScriptRunner::~ScriptRunner() { setMessageObserver(nullptr); }
+// The world goes first: its last callbacks may still send messages to this observer.
+ScriptRunner::~ScriptRunner() { program_.close(); }
 
-void ScriptRunner::messageSent(const GameObject& target, const std::string& name) {
-  messages_.push_back({Handle<GameObject>(const_cast<GameObject*>(&target)), name});
-}
+void ScriptRunner::messageSent(const SentMessage& message) { messages_.push_back(message); }
 
 int ScriptRunner::run(std::istream& script) {
   std::vector<ScriptCommand> commands;
@@ -468,12 +467,14 @@ void ScriptRunner::expectNoSound(const ScriptCommand& c) {
   check(c, since.empty(), "no sound", joined(since, "no sound"));
 }
 
+// A message counts for the object an expectation names when it went to that object, or, once its
+// target is gone (a scene changed since), when it went to an object at the same path.
 bool ScriptRunner::takeMessage(const GameObject& target, const std::string& name) {
+  const std::string path = target.path();
   bool sent = false;
   std::erase_if(messages_, [&](const SentMessage& m) {
-    const GameObject* to = m.target.get();
-    if (!to) return true;  // its object is gone: no later expectation can name it
-    if (to != &target || m.name != name) return false;
+    const GameObject* to = m.to.get();
+    if (m.name != name || (to ? to != &target : m.targetPath != path)) return false;
     sent = true;
     return true;
   });

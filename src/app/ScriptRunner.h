@@ -46,13 +46,9 @@ class ScriptRunner : public MessageObserver {
   ScriptedAdverts& adverts() { return headless_.adverts; }
   RecordingLinks& links() { return headless_.links; }
 
-  void messageSent(const GameObject& target, const std::string& name) override;
+  void messageSent(const SentMessage& message) override;
 
  private:
-  struct SentMessage {
-    Handle<GameObject> target;
-    std::string name;
-  };
   // The command table names the actions below.
   friend const std::vector<ScriptCommandSpec>& scriptCommands();
 

@@ -57,6 +57,12 @@ bool GameObject::isDescendantOf(const GameObject& ancestor) const {
   return false;
 }
 
+std::string GameObject::path() const {
+  std::string path = name_;
+  for (const GameObject* o = parent_; o; o = o->parent_) path = o->name_ + "/" + path;
+  return path;
+}
+
 namespace {
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 

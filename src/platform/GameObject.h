@@ -46,6 +46,8 @@ class GameObject : public Tracked {
   // The first descendant of that name, depth first in hierarchy order (inactive included).
   GameObject* findDescendant(const std::string& name) const;
   bool isDescendantOf(const GameObject& ancestor) const;
+  // The names from its root down to it, joined by "/" ("Canvas/PauseDialog/ResumeButton").
+  std::string path() const;
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
 
   // Transform. Rotation is in degrees about x, y and z; drawing uses z.

@@ -4,18 +4,14 @@
 
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
+#include "platform/World.h"
 
 namespace ww {
 
-namespace {
-MessageObserver* observer = nullptr;
-}  // namespace
-
-void setMessageObserver(MessageObserver* o) { observer = o; }
-
 int sendMessage(GameObject* target, const std::string& name) {
   if (!target) return 0;
-  if (observer) observer->messageSent(*target, name);
+  if (MessageObserver* observer = target->world().messageObserver())
+    observer->messageSent({target->name(), target->path(), name, target});
   std::vector<Handle<Behaviour>> receivers;
   for (Behaviour* b : target->getAll<Behaviour>())
     if (b->operations().find(name)) receivers.emplace_back(b);

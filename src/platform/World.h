@@ -25,6 +25,7 @@
 namespace ww {
 
 class Behaviour;
+class MessageObserver;
 class Overlay;
 
 class World {
@@ -96,6 +97,11 @@ class World {
   const std::vector<Overlay*>& overlays() const { return pointerRouter_.overlays(); }
   bool overlayShown() const { return pointerRouter_.overlayShown(); }
 
+  // Who hears of every message sent to this world's objects (scripts, tests); nullptr for no one.
+  // The world does not own it.
+  void observeMessages(MessageObserver* observer) { messageObserver_ = observer; }
+  MessageObserver* messageObserver() const { return messageObserver_; }
+
   // One frame of the game. The one place that owns the frame order.
   void runFrame(double seconds);
 
@@ -147,6 +153,7 @@ class World {
 
   PointerRouter pointerRouter_;
   Viewport viewport_;
+  MessageObserver* messageObserver_ = nullptr;
 };
 
 }  // namespace ww

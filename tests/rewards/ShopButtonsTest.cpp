@@ -6,22 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Messages.h"
 #include "rewards/ShopTestScene.h"
 #include "support/GameHarness.h"
+#include "support/MessageRecorder.h"
 
 namespace ww::test {
 namespace {
-
-class MessageRecorder : public MessageObserver {
- public:
-  MessageRecorder() { setMessageObserver(this); }
-  ~MessageRecorder() override { setMessageObserver(nullptr); }
-  void messageSent(const GameObject& target, const std::string& name) override {
-    sent.emplace_back(target.name(), name);
-  }
-  std::vector<std::pair<std::string, std::string>> sent;
-};
 
 struct PurchaseCase {
   const char* button;
@@ -48,10 +38,10 @@ TEST_P(ShopButtonsTest, EachPurchaseButtonSendsExactlyItsMessageAndChangesNoCoin
   for (const PurchaseCase& c : kPurchases) {
     SCOPED_TRACE(c.button);
     EXPECT_EQ(game.text(c.button), c.caption);
-    MessageRecorder recorder;
+    MessageRecorder recorder(game);
     game.tap(c.button);
-    const std::vector<std::pair<std::string, std::string>> expected{{"PurchaseManager", c.message}};
-    EXPECT_EQ(recorder.sent, expected);
+    const Sent expected{{"PurchaseManager", c.message}};
+    EXPECT_EQ(recorder.sent(), expected);
     EXPECT_EQ(game.store.getInt("Coins"), 60);
     EXPECT_TRUE(game.active("PurchaseNotice"));
     EXPECT_TRUE(game.log.contains(std::string("Purchase asked for: ") + c.message));
@@ -63,18 +53,18 @@ TEST_P(ShopButtonsTest, EachPurchaseButtonSendsExactlyItsMessageAndChangesNoCoin
 TEST_P(ShopButtonsTest, TheNoticeNamesTheProductAndShieldsTheShopBehindIt) {
   game.tap("Buy3");
   EXPECT_EQ(game.text("PurchaseNoticeText"), "1340 coins are not for sale");
-  MessageRecorder recorder;
+  MessageRecorder recorder(game);
   game.tap("FreeCoinsButton");  // under the notice's dimmer
-  EXPECT_TRUE(recorder.sent.empty());
+  EXPECT_TRUE(recorder.sent().empty());
   EXPECT_TRUE(game.adverts.shown().empty());
 }
 
 TEST_P(ShopButtonsTest, FreeCoinsAsksForARewardedAdvertThenArmsTheFlag) {
   game.adverts.setReadiness(ScriptedAdverts::Readiness::Unready);
-  MessageRecorder recorder;
+  MessageRecorder recorder(game);
   game.tap("FreeCoinsButton");
-  const std::vector<std::pair<std::string, std::string>> expected{{"GameObjectAds", "ShowAdReward"}};
-  EXPECT_EQ(recorder.sent, expected);
+  const Sent expected{{"GameObjectAds", "ShowAdReward"}};
+  EXPECT_EQ(recorder.sent(), expected);
   EXPECT_EQ(game.store.getInt("CoinReward"), 1);
 }
 
@@ -87,10 +77,10 @@ TEST(ShopPurchaseObjectTest, PurchasesGoToTheObjectTheSettingsName) {
   addShopTestScenes(game);
   game.settings.purchaseObjectName = "StoreFront";
   game.start("ShopTestScene");
-  MessageRecorder recorder;
+  MessageRecorder recorder(game);
   game.tap("Buy5");
-  const std::vector<std::pair<std::string, std::string>> expected{{"StoreFront", "Buy6240"}};
-  EXPECT_EQ(recorder.sent, expected);
+  const Sent expected{{"StoreFront", "Buy6240"}};
+  EXPECT_EQ(recorder.sent(), expected);
   EXPECT_EQ(game.tryObject("PurchaseManager"), nullptr);
 }
 

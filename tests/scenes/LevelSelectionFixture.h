@@ -9,21 +9,10 @@
 #include "menus/UIContoller.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
-#include "platform/Messages.h"
 #include "support/GameHarness.h"
+#include "support/MessageRecorder.h"
 
 namespace ww::test {
-
-// Records every message sent while it lives.
-class MessageLog : public MessageObserver {
- public:
-  MessageLog() { setMessageObserver(this); }
-  ~MessageLog() override { setMessageObserver(nullptr); }
-  void messageSent(const GameObject& target, const std::string& name) override {
-    sent.emplace_back(target.name(), name);
-  }
-  std::vector<std::pair<std::string, std::string>> sent;
-};
 
 class LevelSelectionTest : public ::testing::Test {
  protected:

@@ -13,19 +13,19 @@ namespace {
 using LevelSelectionMainMenu = LevelSelectionTest;
 
 TEST_F(LevelSelectionMainMenu, PlayCountsItsPressesAndAsksForAnAdvertByTheirParity) {
-  MessageLog messages;
+  MessageRecorder messages(game);
   game.start();
   game.tap("play");
   EXPECT_EQ(game.store.getInt("PlayAdd"), 1);
-  ASSERT_EQ(messages.sent.size(), 1u);
-  EXPECT_EQ(messages.sent[0], std::make_pair(std::string("GameObjectAds"), std::string("ShowInterstial")));
+  ASSERT_EQ(messages.sent().size(), 1u);
+  EXPECT_EQ(messages.sent()[0], std::make_pair(std::string("GameObjectAds"), std::string("ShowInterstial")));
   EXPECT_EQ(game.world().sceneName(), "GamePlay");
 
   game.loadScene("levelSelection");
   game.tap("play");
   EXPECT_EQ(game.store.getInt("PlayAdd"), 2);
-  ASSERT_EQ(messages.sent.size(), 2u);
-  EXPECT_EQ(messages.sent[1], std::make_pair(std::string("GameObjectAds"), std::string("ShowAdReward")));
+  ASSERT_EQ(messages.sent().size(), 2u);
+  EXPECT_EQ(messages.sent()[1], std::make_pair(std::string("GameObjectAds"), std::string("ShowAdReward")));
 }
 
 TEST_F(LevelSelectionMainMenu, PlayShowsLoadingAndStartsTheStoredLevel) {
@@ -107,13 +107,13 @@ TEST_F(LevelSelectionMainMenu, RewardbackWithoutARewardCanvasDoesNothing) {
 }
 
 TEST_F(LevelSelectionMainMenu, ThemeOpensThePanelWithOneButtonPerTheme) {
-  MessageLog messages;
+  MessageRecorder messages(game);
   game.start();
   game.tap("theme");
   EXPECT_FALSE(game.active("MainMenu"));
   EXPECT_TRUE(game.active("ThemePanel"));
-  ASSERT_EQ(messages.sent.size(), 1u);
-  EXPECT_EQ(messages.sent[0].second, "ShowInterstial");
+  ASSERT_EQ(messages.sent().size(), 1u);
+  EXPECT_EQ(messages.sent()[0].second, "ShowInterstial");
   const size_t themes = themePalettes().size();
   EXPECT_GE(themes, 3u);
   for (size_t i = 1; i <= themes; ++i) {

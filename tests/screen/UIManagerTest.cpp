@@ -6,27 +6,15 @@
 
 #include "platform/Animator.h"
 #include "platform/Button.h"
-#include "platform/Messages.h"
 #include "platform/SoundPlayer.h"
 #include "play/CameraShake.h"
 #include "play/LevelHandler.h"
 #include "screen/UIManager.h"
 #include "support/GameHarness.h"
+#include "support/MessageRecorder.h"
 
 namespace ww::test {
 namespace {
-
-// Counts the messages sent to "GameObjectAds".
-class AdvertRequests : public MessageObserver {
- public:
-  AdvertRequests() { setMessageObserver(this); }
-  ~AdvertRequests() override { setMessageObserver(nullptr); }
-  void messageSent(const GameObject& target, const std::string& name) override {
-    if (target.name() == "GameObjectAds") sent.push_back(name);
-  }
-  int count(const std::string& name) const { return static_cast<int>(std::count(sent.begin(), sent.end(), name)); }
-  std::vector<std::string> sent;
-};
 
 class GameScreen : public ::testing::Test {
  protected:
@@ -128,27 +116,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, NextLevel,
                                            NextCase{INT_MAX, 0}, NextCase{-5, 0}));
 
 TEST_F(GameScreen, EveryThirdCompletionOfTheFirstTwentyLevelsAsksForAnAdvertAcrossARestart) {
-  AdvertRequests adverts;
+  MessageRecorder adverts(game);
   startLevel(0);
   solveLevelZero();
   game.restart("GamePlay");
   solveLevelZero();
-  EXPECT_EQ(adverts.count("ShowAdReward"), 0);
+  EXPECT_EQ(adverts.count("GameObjectAds", "ShowAdReward"), 0);
   EXPECT_EQ(game.store.getInt("adscounter"), 2);
   game.restart("GamePlay");
   solveLevelZero();
-  EXPECT_EQ(adverts.count("ShowAdReward"), 1);
+  EXPECT_EQ(adverts.count("GameObjectAds", "ShowAdReward"), 1);
   EXPECT_EQ(game.store.getInt("adscounter"), 0);
   EXPECT_TRUE(game.object("NextButton").get<Button>()->enabled());
 }
 
 TEST_F(GameScreen, FromLevelTwentyOnEveryCompletionAsksAndTheCounterRests) {
-  AdvertRequests adverts;
+  MessageRecorder adverts(game);
   game.store.setInt("adscounter", 2);
   startLevel(20, 21);
   completeByTheDelayedCall();
   completeByTheDelayedCall();
-  EXPECT_EQ(adverts.count("ShowAdReward"), 2);
+  EXPECT_EQ(adverts.count("GameObjectAds", "ShowAdReward"), 2);
   EXPECT_EQ(game.store.getInt("adscounter"), 2);
 }
 
@@ -325,12 +313,12 @@ TEST_F(GameScreen, TheShopOpensAndClosesWithAClick) {
 // ---- pause and the time scale ----------------------------------------------------------------
 
 TEST_F(GameScreen, PauseHoldsTheGameUntilResume) {
-  AdvertRequests adverts;
+  MessageRecorder adverts(game);
   startLevel(0);
   game.drag("RO");  // a rejected word: its shake stops 0.3 s later, in game time
   game.tap("PauseButton");
   EXPECT_TRUE(game.active("PauseDialog"));
-  EXPECT_EQ(adverts.count("ShowVideo"), 1);
+  EXPECT_EQ(adverts.count("GameObjectAds", "ShowVideo"), 1);
   game.waitSeconds(2);
   EXPECT_DOUBLE_EQ(game.world().timeScale(), 0) << "the release that pressed pause must not undo it";
   EXPECT_TRUE(game.object("SelectedText").get<CameraShake>()->enabled()) << "the delayed stop waits";

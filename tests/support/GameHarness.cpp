@@ -15,6 +15,7 @@ constexpr const char* kMissing = "__missing__";
 
 GameHarness::GameHarness() : program_(*this), driver_(nullptr, [this] { frames(1); }), scenes(program_.scenes()) {
   clock.set(*DateTime::fromLocalFields(2026, 12, 23, 12, 0, 0, 0, 0));
+  program_.onWorldBuilt([this](World& world) { world.observeMessages(&messages_); });
   ProgramStatics::resetAll();
 }
 

@@ -11,10 +11,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/PointerDriver.h"
 #include "app/Program.h"
 #include "backends/headless/HeadlessServices.h"
+#include "platform/Messages.h"
 #include "platform/SceneRegistry.h"
 #include "platform/World.h"
 
@@ -50,11 +52,21 @@ class GameHarness : public HeadlessServices {
   std::string text(const std::string& path);
   bool active(const std::string& path) { return object(path).activeInHierarchy(); }
 
+  // Every message sent since the harness was made, with its target's name and path at the time
+  // (see MessageRecorder for those since a moment).
+  const std::vector<SentMessage>& messagesSent() const { return messages_.sent; }
+
   // Runs between frames: once the first scene is built by start(), then after every frame (a test
   // that watches or changes the world as it goes; framesInScene() is 0 right after a scene load).
   std::function<void(World&)> betweenFrames;
 
  private:
+  struct Messages : MessageObserver {
+    void messageSent(const SentMessage& message) override { sent.push_back(message); }
+    std::vector<SentMessage> sent;
+  };
+
+  Messages messages_;
   Program program_;
   PointerDriver driver_;
 
