@@ -95,7 +95,7 @@ void buildTopBar(World& world, GameObject& canvas, UIManager& ui, LevelHandler& 
 
   GameObject& packName = makeLabel(world, bar, "PackName", {-20, 40, 0}, {380, 64}, "", 46, palette.text);
   packName.get<Label>()->align = TextAlign::Right;
-  GameObject& packLevel = makeLabel(world, bar, "PackLevel", {215, 40, 0}, {80, 64}, "", 46, kit::kCoinGold);
+  GameObject& packLevel = makeLabel(world, bar, "PackLevel", {230, 40, 0}, {80, 64}, "", 46, kit::kCoinGold);
   packLevel.get<Label>()->align = TextAlign::Left;
   GameObject& levelCaption =
       makeLabel(world, bar, "LevelCaption", {-40, -30, 0}, {200, 56}, "LEVEL", kCaptionFont, palette.text);
