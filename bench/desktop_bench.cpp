@@ -23,9 +23,7 @@
 #include <vector>
 
 #include "app/Program.h"
-#include "backends/headless/RecordingAudio.h"
-#include "backends/headless/RecordingLinks.h"
-#include "backends/headless/ScriptedAdverts.h"
+#include "backends/headless/HeadlessServices.h"
 #include "backends/sdl/SdlWindow.h"
 #include "platform/PrefStore.h"
 
@@ -158,10 +156,8 @@ int run(const std::string& game, int runs) {
   }));
 
   ww::ProgramOptions programOptions;
-  ww::RecordingAudio audio;
-  ww::ScriptedAdverts adverts;
-  ww::RecordingLinks links;
-  ww::Program program(programOptions, ww::Program::Mode::Headless, {audio, adverts, links});
+  ww::HeadlessServices headless;
+  ww::Program program(programOptions, ww::Program::Mode::Headless, headless.frontEnd());
   if (!program.start(error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;

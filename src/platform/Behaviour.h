@@ -8,19 +8,11 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/Context.h"  // the services a behaviour reaches
 #include "platform/Operations.h"
 #include "platform/Vec.h"
 
 namespace ww {
-
-class AdvertService;
-class AudioOut;
-class Clock;
-class LinkOpener;
-class Log;
-class PrefStore;
-class Random;
-struct Settings;
 
 class Behaviour : public Component {
  public:

@@ -4,16 +4,18 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "backends/DataDirLock.h"
 #include "backends/ScratchDir.h"
+#include "support/Files.h"
 
 extern char** environ;
 
 namespace ww {
 namespace {
+
+using test::readFile;
+using test::writeFile;
 
 struct Finished {
   int status = -1;
@@ -21,18 +23,11 @@ struct Finished {
   std::string err;
 };
 
-std::string readFile(const std::string& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 class ProgramBinary : public ::testing::Test {
  protected:
   std::string script(const std::string& name, const std::string& text) {
     const std::string path = dir.file(name);
-    std::ofstream(path) << text;
+    writeFile(path, text);
     return path;
   }
 
