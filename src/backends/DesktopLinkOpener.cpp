@@ -16,14 +16,6 @@ extern char** environ;
 namespace ww {
 
 namespace {
-// A refused link is logged in a form that cannot break the log line.
-std::string printable(const std::string& text) {
-  std::string out;
-  for (unsigned char c : text.substr(0, 200)) out += (c < 0x20 || c >= 0x7f) ? '?' : static_cast<char>(c);
-  if (text.size() > 200) out += "...";
-  return out;
-}
-
 class SpawnActions {
  public:
   SpawnActions() {
@@ -49,7 +41,7 @@ DesktopLinkOpener::~DesktopLinkOpener() { reapFinished(); }
 bool DesktopLinkOpener::open(const std::string& url) {
   reapFinished();
   if (!isWebLink(url)) {
-    log_.warning("Refused to open \"" + printable(url) + "\": only http and https links are opened");
+    log_.warning(refusedLinkMessage(url));
     ++failures_;
     return false;
   }

@@ -6,5 +6,7 @@
 namespace ww {
 
 bool isWebLink(const std::string& url);
+// The log line for a link that isWebLink refuses, with the link cut short and made printable.
+std::string refusedLinkMessage(const std::string& url);
 
 }  // namespace ww

@@ -1,0 +1,60 @@
+# The browser build: the game compiled with emcc (scripts/build-web configures it with emcmake) into
+# a static site in WORDWHEEL_WEB_SITE: our page, the .js and .wasm, the fonts, the icons, the web
+# app manifest and the service worker. SDL2, SDL2_ttf, FreeType, SDL2_mixer and SQLite come from
+# WORDWHEEL_WEB_PREFIX, where scripts/build-web built them from Debian's sources.
+set(WORDWHEEL_WEB_PREFIX "${CMAKE_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH "The libraries built for the browser")
+set(WORDWHEEL_WEB_SITE "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the site is written")
+set(WORDWHEEL_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where DejaVu Sans is found at build time")
+
+# Exceptions are wasm exceptions, as in every library linked; no threads, no ASYNCIFY.
+set(WEB_FLAGS -fwasm-exceptions)
+# EM_ASM bodies name their arguments $0, $1, ...
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-dollar-in-identifier-extension ${WEB_FLAGS})
+add_link_options(${WEB_FLAGS})
+
+set(WEB_LIB ${WORDWHEEL_WEB_PREFIX}/lib)
+add_library(web_deps INTERFACE)
+target_include_directories(web_deps SYSTEM INTERFACE ${WORDWHEEL_WEB_PREFIX}/include ${WORDWHEEL_WEB_PREFIX}/include/SDL2)
+target_link_libraries(web_deps INTERFACE ${WEB_LIB}/libSDL2_ttf.a ${WEB_LIB}/libfreetype.a ${WEB_LIB}/libSDL2_mixer.a
+                                         ${WEB_LIB}/libSDL2.a ${WEB_LIB}/libsqlite3.a)
+
+file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
+  src/platform/*.cpp src/levels/*.cpp src/state/*.cpp src/play/*.cpp
+  src/screen/*.cpp src/menus/*.cpp src/rewards/*.cpp src/scenes/*.cpp)
+# What the browser runs beside the game: the store and its directory, the advert card, SDL's
+# window, drawing, text and sound, the browser's own services, the window loop. Not the desktop's
+# link opener, the headless runner or the software screenshots.
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS src/backends/web/*.cpp src/backends/sdl/*.cpp)
+list(FILTER WEB_SOURCES EXCLUDE REGEX ".*/(SoftwareScreenshotter|PngWriter)\\.cpp$")
+list(APPEND WEB_SOURCES
+  src/backends/SqliteStore.cpp src/backends/DataDir.cpp src/backends/DataDirLock.cpp
+  src/backends/LocalAdvertService.cpp src/app/Program.cpp src/app/WindowGame.cpp src/app/WebMain.cpp)
+
+add_executable(wordwheel ${GAME_SOURCES} ${WEB_SOURCES})
+target_include_directories(wordwheel PRIVATE src)
+target_compile_definitions(wordwheel PRIVATE WORDWHEEL_HAVE_SDL=1 WORDWHEEL_VERSION="${PROJECT_VERSION}")
+target_link_libraries(wordwheel PRIVATE web_deps)
+set(WEB_PRE_JS ${CMAKE_SOURCE_DIR}/src/backends/web/page/wordwheel-pre.js)
+set_property(TARGET wordwheel APPEND PROPERTY LINK_DEPENDS ${WEB_PRE_JS})
+target_link_options(wordwheel PRIVATE
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB -lidbfs.js
+  "--pre-js=${WEB_PRE_JS}"
+  "-sEXPORTED_FUNCTIONS=[_main,_wordwheel_prefs_json,_wordwheel_back]"
+  "-sEXPORTED_RUNTIME_METHODS=[ccall]"
+  # SDL's sound in the browser calls these from its JavaScript.
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/src/backends/web/page/sdl-js-functions.json")
+set_target_properties(wordwheel PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WORDWHEEL_WEB_SITE})
+
+# The rest of the site, and the service worker's list of it (a new build, a new cache).
+add_custom_command(TARGET wordwheel POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DSITE=${WORDWHEEL_WEB_SITE}
+          -DFONT_DIR=${WORDWHEEL_FONT_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake
+  VERBATIM)
+
+# The bare page of the benchmark: SDL2 clearing and presenting, built and served the same way.
+if(EXISTS ${CMAKE_SOURCE_DIR}/bench/web/BarePage.cpp)
+  add_executable(bare bench/web/BarePage.cpp)
+  target_link_libraries(bare PRIVATE web_deps)
+  target_link_options(bare PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1)
+  set_target_properties(bare PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bare-site)
+endif()

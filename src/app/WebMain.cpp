@@ -1,0 +1,107 @@
+// The game in the browser: the same window, scenes and store as on the desktop, on the page's
+// canvas. The page (src/backends/web/page) has taken the one-tab lock and loaded the saved files
+// from IndexedDB before main() runs; the browser then calls one frame per animation frame.
+#ifdef __EMSCRIPTEN__
+
+#include <emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "app/LaterLinks.h"
+#include "app/WindowGame.h"
+#include "backends/SqliteStore.h"
+#include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/SdlWindow.h"
+#include "backends/web/PrefsJson.h"
+#include "backends/web/WebLinkOpener.h"
+#include "backends/web/WebPage.h"
+
+namespace ww {
+
+namespace {
+
+// Where the page mounts the files it keeps in IndexedDB.
+constexpr const char* kDataDir = "/wordwheel";
+
+class WebSession {
+ public:
+  bool start(std::string& error) {
+    if (!window_.open(SdlWindow::Options{}, error)) return false;
+    ProgramOptions options;
+    options.dataDir = kDataDir;
+    game_ = std::make_unique<WindowGame>(options, window_, audio_, links_);
+    if (!game_->start(error)) return false;
+    opener_ = std::make_unique<WebLinkOpener>(game_->program().log());
+    links_.attach(*opener_);
+    page_ = std::make_unique<WebPage>(std::string(kDataDir) + "/" + SqliteStore::kFileName);
+    WebPage::showStore(&game_->program().prefs());
+    return true;
+  }
+
+  void frame() {
+    const double now = emscripten_get_now();
+    const double seconds = last_ < 0 ? 1.0 / 60 : (now - last_) / 1000;
+    last_ = now;
+    // The page is going away (SDL hears it as a quit): whatever is committed is saved now. The
+    // browser, not the game, decides when the tab closes, so the frames go on if it stays.
+    if (!game_->frame(seconds)) {
+      WebPage::saveNow();
+      return;
+    }
+    // The sound device opens once the first frame is on screen; the page resumes it at the first tap.
+    if (game_->framesPresented() == 1) audio_.open(game_->program().log());
+    page_->afterFrame(game_->framesPresented());
+  }
+
+  void pressBack() {
+    if (game_) game_->pressBack();
+  }
+
+ private:
+  SdlWindow window_;
+  SdlAudio audio_;
+  LaterLinks links_;
+  std::unique_ptr<WindowGame> game_;
+  std::unique_ptr<WebLinkOpener> opener_;
+  std::unique_ptr<WebPage> page_;
+  double last_ = -1;
+};
+
+WebSession& session() {
+  // Lives as long as the page: the browser never returns from the main loop.
+  static WebSession* instance = new WebSession;
+  return *instance;
+}
+
+void runFrame() { session().frame(); }
+
+}  // namespace
+
+}  // namespace ww
+
+extern "C" {
+
+// wordwheel.prefs(): the stored keys and values as JSON, valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* wordwheel_prefs_json() {
+  static std::string json;
+  const ww::PrefStore* store = ww::WebPage::shownStore();
+  json = store ? ww::PrefsJson::of(*store) : "{}";
+  return json.c_str();
+}
+
+// The browser's back gesture: handled as Escape in the next frame.
+EMSCRIPTEN_KEEPALIVE void wordwheel_back() { ww::session().pressBack(); }
+}
+
+int main() {
+  std::string error;
+  if (!ww::session().start(error)) {
+    EM_ASM({ Module.wordwheelPage.failed(UTF8ToString($0)); }, error.c_str());
+    return 1;
+  }
+  emscripten_set_main_loop(ww::runFrame, 0, false);
+  return 0;
+}
+
+#endif

@@ -1,0 +1,39 @@
+// Built for the browser only.
+#ifdef __EMSCRIPTEN__
+
+#include "backends/web/WebPage.h"
+
+#include <emscripten.h>
+#include <sys/stat.h>
+
+#include <utility>
+
+namespace ww {
+
+const PrefStore* WebPage::shownStore_ = nullptr;
+
+WebPage::WebPage(std::string storeFile) : storeFile_(std::move(storeFile)) { storeFileChanged(); }
+
+// The store writes its file only when it commits, so a new modification time means a frame
+// committed. The file in memory is what the page copies to IndexedDB.
+bool WebPage::storeFileChanged() {
+  struct stat info {};
+  const long long change =
+      stat(storeFile_.c_str(), &info) == 0 ? info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec : -1;
+  if (change == lastChange_) return false;
+  lastChange_ = change;
+  return true;
+}
+
+void WebPage::afterFrame(long long framesPresented) {
+  if (framesPresented == 1) EM_ASM({ Module.wordwheelPage.firstFrame(); });
+  if (storeFileChanged()) EM_ASM({ Module.wordwheelPage.storeCommitted(); });
+}
+
+void WebPage::saveNow() {
+  EM_ASM({ Module.wordwheelPage.saveNow(); });
+}
+
+}  // namespace ww
+
+#endif

@@ -1,0 +1,34 @@
+#pragma once
+// The game's side of the page around it (the page's side is page/wordwheel-pre.js): the first
+// presented frame resolves wordwheel.ready, a frame that committed the store has the saved files
+// written to IndexedDB (the page coalesces those writes to one a second), and wordwheel.prefs()
+// reads the store the page was given.
+//
+//   WebPage page(program.dataDir() + "/prefs.sqlite");
+//   page.afterFrame(game.framesPresented());   // once a frame, after it is presented
+#include <string>
+
+namespace ww {
+
+class PrefStore;
+
+class WebPage {
+ public:
+  explicit WebPage(std::string storeFile);
+
+  void afterFrame(long long framesPresented);
+  // Has the page write the saved files now (the tab may be about to go).
+  static void saveNow();
+  // The store wordwheel.prefs() reads; nullptr until the game has started.
+  static void showStore(const PrefStore* store) { shownStore_ = store; }
+  static const PrefStore* shownStore() { return shownStore_; }
+
+ private:
+  bool storeFileChanged();
+
+  std::string storeFile_;
+  long long lastChange_ = -1;
+  static const PrefStore* shownStore_;
+};
+
+}  // namespace ww

@@ -1,0 +1,23 @@
+// Keeps the whole site in the cache so the game starts with the network off after one visit.
+// The build writes the file list and a cache name made from the files' contents: a new build is a
+// new service worker, which caches the new site and drops the old one.
+const CACHE = '@CACHE_NAME@';
+const FILES = ['./', @SITE_FILES@];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(
+    caches.keys()
+      .then((names) => Promise.all(names.filter((n) => n.startsWith('wordwheel-') && n !== CACHE).map((n) => caches.delete(n))))
+      .then(() => self.clients.claim()));
+});
+
+// The cached site first; anything else (or a file missing from the cache) from the network.
+self.addEventListener('fetch', (event) => {
+  if (event.request.method !== 'GET') return;
+  event.respondWith(caches.open(CACHE).then((cache) =>
+    cache.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request))));
+});
