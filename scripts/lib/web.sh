@@ -3,7 +3,10 @@
 # Debian's source packages, fetched once into build/web-deps/ and built there once with emcc.
 # Nothing is downloaded but Debian packages.
 
-WORDWHEEL_WEB_PACKAGES=(emscripten dpkg-dev tcl xz-utils gzip python3)
+WORDWHEEL_WEB_PACKAGES=(emscripten dpkg-dev tcl xz-utils gzip python3 fonts-dejavu-core cmake ninja-build)
+# The browser test: Debian's chromium, driven by puppeteer-core from npm (tests/web/package.json pins
+# it) installed into build/web-test; nothing downloads a browser of its own.
+WORDWHEEL_WEB_TEST_PACKAGES=(chromium nodejs)
 # The source packages the web build links, in build order (each later one uses the earlier ones).
 WORDWHEEL_WEB_SOURCES=(libsdl2 freetype libsdl2-ttf libsdl2-mixer sqlite3)
 
@@ -156,4 +159,39 @@ build_web_deps() {
     -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
     -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_WAVE=ON
   web_sqlite_dep
+}
+
+# Builds the site in build/web/ (everything once, then only what changed).
+build_web() {
+  build_web_deps
+  if [ ! -f build/web-build/CMakeCache.txt ]; then
+    # The compiler and linker run with the toolchain's environment, so a plain cmake --build works too.
+    local launcher="env;EM_CONFIG=$EM_CONFIG;NODE_PATH=$NODE_PATH"
+    emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" -DCMAKE_CXX_LINKER_LAUNCHER="$launcher" \
+      -DWORDWHEEL_WEB_PREFIX="$WEB_PREFIX" -DWORDWHEEL_WEB_SITE="$PWD/build/web" >/dev/null
+  fi
+  cmake --build build/web-build --target wordwheel
+}
+
+# The browser test (tests/web/browser-test.mjs) against build/web/, with the desktop build's layout
+# in build/default. Skips with one line when chromium, node or puppeteer-core cannot be had.
+run_browser_test() {
+  if ! (ensure_packages "${WORDWHEEL_WEB_PACKAGES[@]}" "${WORDWHEEL_WEB_TEST_PACKAGES[@]}") 2>/dev/null ||
+    ! command -v chromium >/dev/null || ! command -v npm >/dev/null; then
+    echo "browser test skipped: emscripten, chromium or node cannot be installed here"
+    return 0
+  fi
+  local work=build/web-test
+  mkdir -p "$work"
+  if ! cmp -s tests/web/package.json "$work/package.json" || [ ! -d "$work/node_modules/puppeteer-core" ]; then
+    cp tests/web/package.json "$work/package.json"
+    if ! (cd "$work" && PUPPETEER_SKIP_DOWNLOAD=1 npm install --no-audit --no-fund --silent >npm.log 2>&1); then
+      echo "browser test skipped: puppeteer-core cannot be installed from npm (see $work/npm.log)"
+      return 0
+    fi
+  fi
+  build_web >"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log" >&2; echo "the browser build failed" >&2; return 1; }
+  WORDWHEEL_CHROMIUM=$(command -v chromium) \
+    node tests/web/browser-test.mjs --site build/web --game build/default/wordwheel --work "$work"
 }

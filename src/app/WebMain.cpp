@@ -31,6 +31,11 @@ class WebSession {
     ProgramOptions options;
     options.dataDir = kDataDir;
     game_ = std::make_unique<WindowGame>(options, window_, audio_, links_);
+    // The page copies the files to IndexedDB between frames: a rollback journal is gone by the end
+    // of each commit, so the copy is always one whole database (a WAL pair could be copied torn).
+    SqliteStore::Options store;
+    store.journalMode = JournalMode::Delete;
+    game_->program().setStoreOptions(store);
     if (!game_->start(error)) return false;
     opener_ = std::make_unique<WebLinkOpener>(game_->program().log());
     links_.attach(*opener_);
