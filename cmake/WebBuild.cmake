@@ -21,12 +21,14 @@ target_link_libraries(web_deps INTERFACE ${WEB_LIB}/libSDL2_ttf.a ${WEB_LIB}/lib
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
   src/platform/*.cpp src/levels/*.cpp src/state/*.cpp src/play/*.cpp
   src/screen/*.cpp src/menus/*.cpp src/rewards/*.cpp src/scenes/*.cpp)
-# What the browser runs beside the game: the store, the advert card, SDL's window, drawing, text and
-# sound, the browser's own services, the program and its window loop. Not the desktop's link
-# opener, main() and command line, the headless runner or the software screenshots.
-file(GLOB WEB_SOURCES CONFIGURE_DEPENDS src/backends/*.cpp src/backends/web/*.cpp src/backends/sdl/*.cpp src/app/*.cpp)
-list(FILTER WEB_SOURCES EXCLUDE REGEX
-  ".*/(DesktopLinkOpener|SoftwareScreenshotter|PngWriter|main|App|CommandLine|DesktopLoop|DesktopLoopFallback|ScriptParser|ScriptRunner|ObjectPath|PointerDriver)\\.cpp$")
+# What the browser runs beside the game: the services (the store, the advert card, SDL's window,
+# drawing, text and sound, the browser's own), the program and its window loop. Not the desktop's
+# link opener or the software screenshots; of src/app only what the window game needs, not the
+# command line, the demo or the script runner.
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS src/backends/*.cpp src/backends/headless/*.cpp src/backends/web/*.cpp
+     src/backends/sdl/*.cpp)
+list(FILTER WEB_SOURCES EXCLUDE REGEX ".*/(DesktopLinkOpener|SoftwareScreenshotter|PngWriter)\\.cpp$")
+list(APPEND WEB_SOURCES src/app/Program.cpp src/app/WindowGame.cpp src/app/AdvertLook.cpp src/app/WebMain.cpp)
 
 add_executable(wordwheel ${GAME_SOURCES} ${WEB_SOURCES})
 target_include_directories(wordwheel PRIVATE src)
