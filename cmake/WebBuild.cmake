@@ -23,12 +23,13 @@ file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
   src/screen/*.cpp src/menus/*.cpp src/rewards/*.cpp src/scenes/*.cpp)
 # What the browser runs beside the game: the services (the store, the advert card, SDL's window,
 # drawing, text and sound, the browser's own), the program and its window loop. Not the desktop's
-# link opener or the software screenshots; of src/app only what the window game needs, not the
-# command line, the demo or the script runner.
+# link opener or the software screenshots, nor the command line, the demo and the script runner
+# (a new file of src/app that only those use goes in the list below).
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS src/backends/*.cpp src/backends/headless/*.cpp src/backends/web/*.cpp
-     src/backends/sdl/*.cpp)
-list(FILTER WEB_SOURCES EXCLUDE REGEX ".*/(DesktopLinkOpener|SoftwareScreenshotter|PngWriter)\\.cpp$")
-list(APPEND WEB_SOURCES src/app/Program.cpp src/app/WindowGame.cpp src/app/AdvertLook.cpp src/app/WebMain.cpp)
+     src/backends/sdl/*.cpp src/app/*.cpp)
+list(FILTER WEB_SOURCES EXCLUDE REGEX ".*/backends/(DesktopLinkOpener|sdl/SoftwareScreenshotter|sdl/PngWriter)\\.cpp$")
+list(FILTER WEB_SOURCES EXCLUDE REGEX
+     ".*/app/(main|App|CommandLine|Demo|DesktopLoop|DesktopLoopFallback|ScriptCommands|ScriptParser|ScriptRunner|ObjectPath)\\.cpp$")
 
 add_executable(wordwheel ${GAME_SOURCES} ${WEB_SOURCES})
 target_include_directories(wordwheel PRIVATE src)

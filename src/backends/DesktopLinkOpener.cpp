@@ -78,7 +78,7 @@ void DesktopLinkOpener::noteExit(const Started& child, int status) {
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
   const std::string how = WIFEXITED(status) ? "exited with status " + std::to_string(WEXITSTATUS(status))
                                             : "was stopped by signal " + std::to_string(WTERMSIG(status));
-  log_.error("Could not open \"" + printable(child.url) + "\": " + program_ + " " + how);
+  log_.error("Could not open \"" + printableLink(child.url) + "\": " + program_ + " " + how);
   ++failures_;
 }
 

@@ -20,12 +20,15 @@ bool isWebLink(const std::string& url) {
   return true;
 }
 
-std::string refusedLinkMessage(const std::string& url) {
-  // A refused link is logged in a form that cannot break the log line.
+std::string printableLink(const std::string& url) {
   std::string shown;
   for (unsigned char c : url.substr(0, 200)) shown += (c < 0x20 || c >= 0x7f) ? '?' : static_cast<char>(c);
   if (url.size() > 200) shown += "...";
-  return "Refused to open \"" + shown + "\": only http and https links are opened";
+  return shown;
+}
+
+std::string refusedLinkMessage(const std::string& url) {
+  return "Refused to open \"" + printableLink(url) + "\": only http and https links are opened";
 }
 
 }  // namespace ww

@@ -6,7 +6,9 @@
 namespace ww {
 
 bool isWebLink(const std::string& url);
-// The log line for a link that isWebLink refuses, with the link cut short and made printable.
+// A link as a log line can show it: cut short, anything unprintable as '?'.
+std::string printableLink(const std::string& url);
+// The log line for a link that isWebLink refuses.
 std::string refusedLinkMessage(const std::string& url);
 
 }  // namespace ww
