@@ -2,7 +2,7 @@
 // The demo: the built-in script src/app/demo.wws played by the ScriptRunner on a fresh headless
 // game, its screenshots in a directory, each tap and screenshot told on standard output.
 //
-//   return runDemo(options, options.demoDir);   // 0 played through; 1 it stopped; 2 no screenshots here
+//   const int status = runDemo(ProgramOptions{}, "shots");  // 0 played; 1 or 2 it stopped (why: on stderr)
 #include <string>
 
 #include "app/ProgramOptions.h"

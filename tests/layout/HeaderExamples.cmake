@@ -3,7 +3,7 @@
 # header's first #include. It is compiled as the body of a function that is never called, after the
 # header itself, inside namespace ww, with these names in scope:
 #   World& world, GameObject& object, Behaviour& behaviour, Painter& painter
-# (and the headers of World, GameObject, Behaviour, Image and Painter are included).
+# (and the headers of World, GameObject, Behaviour, Image, Messages and Painter are included).
 # A class in an example is a local class: it defines its member functions in the class body.
 function(wordwheel_header_examples out)
   set(sources "")
@@ -41,6 +41,7 @@ function(wordwheel_header_examples out)
 #include \"platform/Behaviour.h\"
 #include \"platform/GameObject.h\"
 #include \"platform/Image.h\"
+#include \"platform/Messages.h\"
 #include \"platform/Painter.h\"
 #include \"platform/World.h\"
 

@@ -6,7 +6,8 @@
 //
 //   HeadlessServices services;
 //   Context context = services.context();
-//   World world(context, scenes);
+//   SceneRegistry scenes;
+//   World bare(context, scenes);
 #include "backends/headless/RecordingAudio.h"
 #include "backends/headless/RecordingLinks.h"
 #include "backends/headless/ScriptedAdverts.h"
