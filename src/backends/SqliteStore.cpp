@@ -506,7 +506,7 @@ void SqliteStore::leaveAlone(Finding finding, const SqliteStoreProblem& problem)
                       "): it is left as it is, and " + kFreshWithoutSaving + " (move it out of the way to save again)");
   else
     playWithoutSaving("cannot read " + shownPath_ + ": " + problem.text() + "; it is left as it is, and " +
-                      kFreshWithoutSaving);
+                      kFreshWithoutSaving + " (it is read again at the next start)");
 }
 
 void SqliteStore::playWithoutSaving(const std::string& line) {

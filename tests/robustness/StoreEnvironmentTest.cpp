@@ -208,6 +208,21 @@ TEST_F(StoreEnvironment, ADataDirectoryThePlayerMayNotWriteIsPlayedWithItsProgre
   EXPECT_EQ(storedProgress(dir), kProgress);
 }
 
+// Damage that cannot be moved aside is left where it is, as it is.
+TEST_F(StoreEnvironment, ADamagedSaveInAFolderThePlayerMayNotWriteIsLeftAsItIs) {
+  const std::string dir = newDataDir("data");
+  writeFile(dir + "/" + SqliteStore::kFileName, "SQLite format 3" + std::string(4000, '!'));
+  ::chmod((dir + "/" + SqliteStore::kFileName).c_str(), 0644);
+  ::chmod(dir.c_str(), 0555);
+  expectPlaysOn(dir, kPlaysFresh, 1,
+                dir +
+                    "/prefs.sqlite is damaged (PRAGMA integrity_check: file is not a database) and cannot be moved "
+                    "aside (cannot move " +
+                    dir + "/prefs.sqlite: Permission denied): it is left as it is",
+                player());
+  ::chmod(dir.c_str(), 0700);
+}
+
 TEST_F(StoreEnvironment, TooFewFileDescriptorsToWriteLeaveTheSaveAsItIs) {
   if (kSanitizedBuild) GTEST_SKIP() << "the sanitizers' runtime opens descriptors of its own to check memory";
   const std::string dir = saveWithProgress("data");
