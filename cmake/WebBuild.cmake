@@ -52,10 +52,12 @@ add_custom_command(TARGET wordwheel POST_BUILD
           -DFONT_DIR=${WORDWHEEL_FONT_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake
   VERBATIM)
 
-# The bare page of the benchmark: SDL2 clearing and presenting, built and served the same way.
-if(EXISTS ${CMAKE_SOURCE_DIR}/bench/web/BarePage.cpp)
-  add_executable(bare bench/web/BarePage.cpp)
-  target_link_libraries(bare PRIVATE web_deps)
-  target_link_options(bare PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1)
-  set_target_properties(bare PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bare-site)
-endif()
+# The bare page of the benchmark (bench/web/run): SDL2 clearing and presenting, built and served
+# the same way as the game.
+add_executable(bare bench/web/BarePage.cpp)
+target_link_libraries(bare PRIVATE web_deps)
+target_link_options(bare PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/src/backends/web/page/sdl-js-functions.json")
+set_target_properties(bare PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bare-site EXCLUDE_FROM_ALL ON)
+add_custom_command(TARGET bare POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/bench/web/bare.html ${CMAKE_BINARY_DIR}/bare-site/index.html)

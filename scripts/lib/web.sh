@@ -174,6 +174,15 @@ build_web() {
   cmake --build build/web-build --target wordwheel
 }
 
+# puppeteer-core as tests/web/package.json pins it, in build/web-test (once).
+install_browser_driver() {
+  local work=build/web-test
+  mkdir -p "$work"
+  cmp -s tests/web/package.json "$work/package.json" && [ -d "$work/node_modules/puppeteer-core" ] && return 0
+  cp tests/web/package.json "$work/package.json"
+  (cd "$work" && PUPPETEER_SKIP_DOWNLOAD=1 npm install --no-audit --no-fund --silent >npm.log 2>&1)
+}
+
 # The browser test (tests/web/browser-test.mjs) against build/web/, with the desktop build's layout
 # in build/default. Skips with one line when chromium, node or puppeteer-core cannot be had.
 run_browser_test() {
@@ -183,13 +192,9 @@ run_browser_test() {
     return 0
   fi
   local work=build/web-test
-  mkdir -p "$work"
-  if ! cmp -s tests/web/package.json "$work/package.json" || [ ! -d "$work/node_modules/puppeteer-core" ]; then
-    cp tests/web/package.json "$work/package.json"
-    if ! (cd "$work" && PUPPETEER_SKIP_DOWNLOAD=1 npm install --no-audit --no-fund --silent >npm.log 2>&1); then
-      echo "browser test skipped: puppeteer-core cannot be installed from npm (see $work/npm.log)"
-      return 0
-    fi
+  if ! install_browser_driver; then
+    echo "browser test skipped: puppeteer-core cannot be installed from npm (see $work/npm.log)"
+    return 0
   fi
   build_web >"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log" >&2; echo "the browser build failed" >&2; return 1; }
   WORDWHEEL_CHROMIUM=$(command -v chromium) \

@@ -57,6 +57,7 @@ class WebSession {
     // The sound device opens once the first frame is on screen; the page resumes it at the first tap.
     if (game_->framesPresented() == 1) audio_.open(game_->program().log());
     page_->afterFrame(game_->framesPresented());
+    WebPage::recordFrame(now, emscripten_get_now());
   }
 
   void pressBack() {

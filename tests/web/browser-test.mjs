@@ -7,10 +7,10 @@
 // profile. On a desktop (1280 x 800, mouse): Escape and the back gesture pause and resume; the same
 // level played with the mouse is still saved after the browser is killed a second and a half later.
 // Screenshots of the phone go to build/web-test/screenshots (WORDWHEEL_WEB_SHOTS=DIR: there too).
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { serve } from '../../scripts/lib/serve-web.mjs';
+import { gameLayout, toPage } from './GameLayout.mjs';
 
 const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, a, i, all) =>
   (a.startsWith('--') ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
@@ -29,26 +29,6 @@ function check(condition, what) {
   console.log(`browser: ok ${what} (${((Date.now() - began) / 1000).toFixed(1)} s)`);
 }
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-// ---- where things are: the real scenes, laid out by the desktop build in its 540 x 960 window ----
-function layout() {
-  const dump = (script) => execFileSync(game, ['--headless', '--script', '-'], { input: script, encoding: 'utf8' });
-  const rects = (text) => Object.fromEntries(text.split('\n').map((line) => line.trim().split('\t'))
-    .filter(([, r]) => r && r !== '-').map(([name, r]) => [name, r.split(',').map(Number)]));
-  const menu = rects(dump('dump tree\n'));
-  const board = rects(dump('tap play\nwait 1\ndump tree\n'));
-  const first = execFileSync(game, ['--list-levels'], { encoding: 'utf8' }).split('\n')[0].split('\t');
-  const letters = {};
-  first[1].split(' ').forEach((letter, i) => { letters[letter] = board[`CTextBox${i + 1}`]; });
-  return { play: menu.play, letters, words: first[3].split(' ') };
-}
-
-// The game letterboxes its portrait canvas into the page's canvas, as the desktop window does.
-function toPage(rect, viewport) {
-  const scale = Math.min(viewport.width / 540, viewport.height / 960);
-  const [x, y, w, h] = rect;
-  return { x: (viewport.width - 540 * scale) / 2 + (x + w / 2) * scale, y: (viewport.height - 960 * scale) / 2 + (y + h / 2) * scale };
-}
 
 // ---- the browser -------------------------------------------------------------------------------
 function launch(profile) {
@@ -140,7 +120,7 @@ async function playLevelOne(page, where, viewport, touch, shots) {
 // ---- the checks --------------------------------------------------------------------------------
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const desktop = { width: 1280, height: 800, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
-const where = layout();
+const where = gameLayout(game, 0);
 fs.rmSync(path.join(work, 'profiles'), { recursive: true, force: true });
 let server = await serve(site);
 const port = server.address().port;

@@ -30,6 +30,10 @@ void WebPage::afterFrame(long long framesPresented) {
   if (storeFileChanged()) EM_ASM({ Module.wordwheelPage.storeCommitted(); });
 }
 
+void WebPage::recordFrame(double startMs, double endMs) {
+  EM_ASM({ if (window.wordwheelBench) window.wordwheelBench.push([$0, $1]); }, startMs, endMs);
+}
+
 void WebPage::saveNow() {
   EM_ASM({ Module.wordwheelPage.saveNow(); });
 }

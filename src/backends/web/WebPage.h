@@ -17,6 +17,8 @@ class WebPage {
   explicit WebPage(std::string storeFile);
 
   void afterFrame(long long framesPresented);
+  // A frame's start and end (ms), kept in window.wordwheelBench when a benchmark put an array there.
+  static void recordFrame(double startMs, double endMs);
   // Has the page write the saved files now (the tab may be about to go).
   static void saveNow();
   // The store wordwheel.prefs() reads; nullptr until the game has started.

@@ -1,7 +1,7 @@
-// The page's side of the game, run inside the game's module before main() (emcc --pre-js):
-// one tab at a time through Web Locks, the saved files kept in IndexedDB (IDBFS) and written back
-// at most once a second after the game commits, and the hooks of window.wordwheel.
-// index.html provides Module.wordwheelPage's notices and the ready promise's resolver.
+// The page's side of the game, run inside the game's module before main() (emcc --pre-js): the
+// saved files kept in IndexedDB (IDBFS) and written back at most once a second after the game
+// commits, and the hooks of window.wordwheel. index.html provides Module.wordwheelPage: its
+// notices, the ready promise's resolver, the fonts and the one-tab lock.
 
 var wordwheelSaves = {
   dir: '/wordwheel',
@@ -59,31 +59,20 @@ var wordwheelSaves = {
   },
 };
 
-// One tab plays at a time: a second tab says so and waits; it starts when the first one closes.
-function wordwheelTakeTheTab() {
-  if (!navigator.locks) return Promise.resolve();
-  return new Promise(function (granted) {
-    var holdForever = function () { granted(); return new Promise(function () {}); };
-    navigator.locks.request('wordwheel', { ifAvailable: true }, function (lock) {
-      if (lock) return holdForever();
-      Module.wordwheelPage.notice('Wordwheel is already open in another tab. It starts here when that tab is closed.');
-      navigator.locks.request('wordwheel', function () {
-        Module.wordwheelPage.notice('');
-        return holdForever();
-      });
-    });
-  });
-}
-
 Module.preRun = Module.preRun || [];
+// The page took the tab and fetched the fonts while the game's code loaded (index.html); main()
+// runs once those are in and the saved files are read.
 Module.preRun.push(function () {
   ENV.WORDWHEEL_FONT_DIR = '/fonts';
-  FS.mkdir('/fonts');
-  FS.createPreloadedFile('/fonts', 'DejaVuSans-Bold.ttf', 'fonts/DejaVuSans-Bold.ttf', true, false);
-  FS.createPreloadedFile('/fonts', 'DejaVuSans.ttf', 'fonts/DejaVuSans.ttf', true, false);
-  addRunDependency('wordwheel-saves');
-  wordwheelTakeTheTab().then(wordwheelSaves.load).then(function () {
-    removeRunDependency('wordwheel-saves');
+  addRunDependency('wordwheel-start');
+  Module.wordwheelPage.fonts.then(function (fonts) {
+    FS.mkdir('/fonts');
+    fonts.forEach(function (font) { FS.writeFile('/fonts/' + font.name, font.bytes); });
+    return Module.wordwheelPage.tab;
+  }).then(wordwheelSaves.load).then(function () {
+    removeRunDependency('wordwheel-start');
+  }, function (error) {
+    Module.wordwheelPage.failed(String(error));
   });
 });
 

@@ -1,0 +1,29 @@
+// Where the game's controls are, learnt from the real scenes: the desktop build plays a headless
+// script in its 540 x 960 window and prints every object's drawn rectangle (dump tree).
+//   const where = gameLayout('build/default/wordwheel', 0);   // level 1
+//   toPage(where.letters.O, { width: 390, height: 844 });     // { x, y } in the page's CSS pixels
+import { execFileSync } from 'node:child_process';
+
+const rectangles = (text) => Object.fromEntries(text.split('\n').map((line) => line.trim().split('\t'))
+  .filter(([, r]) => r && r !== '-').map(([name, r]) => [name, r.split(',').map(Number)]));
+
+// The main menu's "play", and the wheel's letters and the words of the level (0-based) it opens.
+export function gameLayout(game, level) {
+  const run = (script) => execFileSync(game, ['--headless', '--script', '-'], { input: script, encoding: 'utf8' });
+  const menu = rectangles(run('dump tree\n'));
+  const board = rectangles(run(`set-pref int level ${level}\ntap play\nwait 1\ndump tree\n`));
+  const record = execFileSync(game, ['--list-levels'], { encoding: 'utf8' }).split('\n')[level].split('\t');
+  const letters = {};
+  record[1].split(' ').forEach((letter, i) => { letters[letter] = board[`CTextBox${i + 1}`]; });
+  return { play: menu.play, letters, words: record[3].split(' ') };
+}
+
+// The game letterboxes its portrait canvas into the page's canvas, as the desktop window does.
+export function toPage(rect, viewport) {
+  const scale = Math.min(viewport.width / 540, viewport.height / 960);
+  const [x, y, w, h] = rect;
+  return {
+    x: (viewport.width - 540 * scale) / 2 + (x + w / 2) * scale,
+    y: (viewport.height - 960 * scale) / 2 + (y + h / 2) * scale,
+  };
+}
