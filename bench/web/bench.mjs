@@ -122,32 +122,44 @@ for (let i = 0; i < rounds; i++) {
 }
 
 const where = gameLayout(game, sixRowLevel);
-const path6 = wheelPath(where, phone);
-let gameDrag;
-{
+const store = sixRowStore();
+
+async function gameDragOn(viewport) {
   const { context, page } = await freshPage();
+  await page.setViewport(viewport);
   await page.goto(gameUrl);
   await page.evaluate(() => window.wordwheel.ready);
   await sleep(1500);  // the first start's save has reached IndexedDB
-  await putSavedStore(page, sixRowStore());
+  await putSavedStore(page, store);
   await page.reload();
   await page.evaluate(() => window.wordwheel.ready);
-  await page.touchscreen.tap(toPage(where.play, phone).x, toPage(where.play, phone).y);
+  const play = toPage(where.play, viewport);
+  await page.touchscreen.tap(play.x, play.y);
   await sleep(2000);
   if ((await page.evaluate(() => window.wordwheel.prefs().level)) !== sixRowLevel) throw new Error('the six-row level did not load');
   await page.screenshot({ path: path.join(work, 'bench-six-row-level.png') });
-  gameDrag = await dragFrames(page, path6);
+  const result = await dragFrames(page, wheelPath(where, viewport));
   await context.close();
+  return result;
 }
-let bareDrag;
-{
+
+async function bareDragOn(viewport) {
   const { context, page } = await freshPage();
+  await page.setViewport(viewport);
   await page.goto(bareUrl);
   await page.waitForFunction(() => performance.getEntriesByName('first-frame').length > 0, { timeout: 60000 });
   await sleep(2000);
-  bareDrag = await dragFrames(page, path6);
+  const result = await dragFrames(page, wheelPath(where, viewport));
   await context.close();
+  return result;
 }
+
+const gameDrag = await gameDragOn(phone);
+const bareDrag = await bareDragOn(phone);
+// The same at a pixel ratio of 1: how much of the frame is the software renderer filling pixels.
+const phoneAt1x = { ...phone, deviceScaleFactor: 1 };
+const gameDrag1x = await gameDragOn(phoneAt1x);
+const bareDrag1x = await bareDragOn(phoneAt1x);
 await browser.close();
 gameServer.close();
 bareServer.close();
@@ -164,6 +176,7 @@ const lines = [
   `  game loads: ${gameFirst.map((v) => v.toFixed(0)).join(' ')} ms; bare loads: ${bareFirst.map((v) => v.toFixed(0)).join(' ')} ms`,
   `time between frames while dragging on the six-row level (${gameDrag.frames} frames): p50 ${ms(gameDrag.intervalP50)}, p99 ${ms(gameDrag.intervalP99)}; bare page (${bareDrag.frames} frames): p50 ${ms(bareDrag.intervalP50)}, p99 ${ms(bareDrag.intervalP99)}: p99 ${ratio(gameDrag.intervalP99, bareDrag.intervalP99)} (target 2x)`,
   `each frame's own work: game p50 ${ms(gameDrag.workP50)}, p99 ${ms(gameDrag.workP99)}; bare p50 ${ms(bareDrag.workP50)}, p99 ${ms(bareDrag.workP99)}`,
+  `the same at a pixel ratio of 1: between frames game p50 ${ms(gameDrag1x.intervalP50)}, p99 ${ms(gameDrag1x.intervalP99)}; bare p50 ${ms(bareDrag1x.intervalP50)}, p99 ${ms(bareDrag1x.intervalP99)}: p99 ${ratio(gameDrag1x.intervalP99, bareDrag1x.intervalP99)}`,
   `site transfer size, gzip -9: ${(siteGzip / 1e6).toFixed(2)} MB (${siteGzip} bytes; target under 3 MB); bare page ${(gzipSize(bareSite) / 1e6).toFixed(2)} MB`,
 ];
 for (const line of lines) console.log(`bench web: ${line}`);
