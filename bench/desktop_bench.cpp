@@ -1,12 +1,25 @@
-// Whole-process benchmark of the desktop game, run on a display (bench/desktop.sh starts Xvfb):
-//  1. start-up: process start to the first presented frame, the game beside a bare SDL2 program
-//     that opens the same window and clears and presents it;
-//  2. frame time (median, 99th percentile) at 1080 x 1920 while dragging across the wheel of a
-//     six-letter six-row level, beside the bare clear-and-present loop in the same window;
-//  3. peak resident memory of this process after both (the game's window, scene and caches).
+// Whole-process benchmark of the desktop game beside a bare SDL2 program that opens the same window
+// and clears and presents it, both run in turn on the same X server (bench/desktop.sh starts Xvfb
+// with a 1080 x 1920 screen) and measured by the same probe (desktop_probe.cpp,
+// preloaded into both): what a frame costs, not how long vsync waits.
+//
+//  - work per frame: the time between two presents less the main thread's sleeps (from its last
+//    wake-up, see the probe), while dragging round the wheel of level 171 (median and 99th
+//    percentile), at 540 x 960 and 1080 x 1920;
+//  - CPU per frame while dragging, all threads (the renderer's own threads included);
+//  - the main menu left alone: CPU seconds per second and presents per second;
+//  - peak resident memory of the whole run;
+//  - the same at 540 x 960 with SDL's software renderer;
+//  - start-up: process start to the first presented frame (median of `runs`).
+//
+// Both programs run with vsync off (SDL_RENDER_VSYNC=0) and pace themselves at 60 frames a second,
+// so the figures are the work; the pointer is moved through XTest as a mouse would.
 //
 //   bench_desktop WORDWHEEL_BINARY [runs]
 #include <SDL.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,25 +32,29 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/Program.h"
 #include "backends/headless/HeadlessServices.h"
-#include "backends/sdl/SdlWindow.h"
 #include "platform/PrefStore.h"
 
 extern char** environ;
 
 namespace {
 
-using ww::PointerEvent;
+using Clock = std::chrono::steady_clock;
 
 long long monotonicNs() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
+
+void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 struct Stats {
   double median = 0, p99 = 0;
@@ -50,183 +67,398 @@ Stats stats(std::vector<double> values) {
   return {at(0.5), at(0.99)};
 }
 
-// The bare program: the same window, cleared and presented once; reports when it is on screen.
-int bareFirstFrame() {
-  ww::SdlWindow window;
-  std::string error;
-  if (!window.open({}, error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
+// ---- the bare program -------------------------------------------------------------------------
+
+// The same window as the game's (title, flags, hints, renderer), cleared to black and presented,
+// 60 times a second when vsync does not pace it, until the window is closed or SIGTERM comes.
+int bareProgram() {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
+  SDL_Window* window = SDL_CreateWindow("Wordwheel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) return 1;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) return 1;
+  SDL_RendererInfo info;
+  // As the game does: the software renderer's vsync on a window surface does not wait.
+  const bool vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+                     std::string(info.name) != "software";
+  auto next = Clock::now();
+  for (bool quit = false; !quit;) {
+    for (SDL_Event e; SDL_PollEvent(&e);) quit = quit || e.type == SDL_QUIT;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    if (vsync) continue;
+    next += std::chrono::microseconds(16667);
+    if (next < Clock::now()) next = Clock::now();
+    std::this_thread::sleep_until(next);
   }
-  window.clearAndPresent();
-  std::printf("first-frame %lld\n", monotonicNs());
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
   return 0;
 }
 
-// Runs a program that prints "first-frame NS"; the milliseconds from just before its start.
-double timeToFirstFrame(const std::vector<std::string>& args, const std::string& dataDir, double* peakMiB = nullptr) {
-  int out[2];
-  if (pipe(out) != 0) return -1;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::vector<std::string> env = {"WORDWHEEL_BENCH_FIRST_FRAME=1", "SDL_AUDIODRIVER=dummy"};
-  for (char** e = environ; *e; ++e) env.emplace_back(*e);
+// ---- driving the X server -----------------------------------------------------------------------
+
+// The pointer through XTest, as a mouse moves it (libX11 and libXtst, both there with xdotool).
+class FakePointer {
+ public:
+  bool open() {
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+    void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
+    if (!x11 || !xtst) return false;
+    auto openDisplay = reinterpret_cast<void* (*)(const char*)>(dlsym(x11, "XOpenDisplay"));
+    flush_ = reinterpret_cast<int (*)(void*)>(dlsym(x11, "XFlush"));
+    motion_ = reinterpret_cast<int (*)(void*, int, int, int, unsigned long)>(dlsym(xtst, "XTestFakeMotionEvent"));
+    button_ = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(dlsym(xtst, "XTestFakeButtonEvent"));
+    display_ = openDisplay && flush_ && motion_ && button_ ? openDisplay(nullptr) : nullptr;
+    return display_ != nullptr;
+  }
+  void move(ww::Vec2 at) {
+    motion_(display_, 0, static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), 0);
+    flush_(display_);
+  }
+  void button(bool down) {
+    button_(display_, 1, down ? 1 : 0, 0);
+    flush_(display_);
+  }
+
+ private:
+  void* display_ = nullptr;
+  int (*flush_)(void*) = nullptr;
+  int (*motion_)(void*, int, int, int, unsigned long) = nullptr;
+  int (*button_)(void*, unsigned, int, unsigned long) = nullptr;
+};
+
+int run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
+
+// ---- child processes ------------------------------------------------------------------------------
+
+struct Child {
+  pid_t pid = -1;
+  std::string probeFile;
+};
+
+Child spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
+            const std::string& probeFile) {
+  std::vector<std::string> env = extraEnv;
+  env.push_back("LD_PRELOAD=" WORDWHEEL_PROBE);
+  env.push_back("WORDWHEEL_PROBE_OUT=" + probeFile);
+  env.push_back("SDL_AUDIODRIVER=dummy");
+  env.push_back("SDL_RENDER_VSYNC=0");
+  for (char** e = environ; *e; ++e) env.emplace_back(*e);  // the first of a name is the one read
   std::vector<char*> envp, argv;
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
   std::vector<std::string> owned = args;
-  if (!dataDir.empty()) {
-    owned.push_back("--data-dir");
-    owned.push_back(dataDir);
-  }
   for (auto& a : owned) argv.push_back(a.data());
   argv.push_back(nullptr);
-  const long long start = monotonicNs();
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  Child child;
+  child.probeFile = probeFile;
+  if (posix_spawn(&child.pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) child.pid = -1;
   posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  if (spawned != 0) {
-    close(out[0]);
-    return -1;
-  }
-  std::string text;
-  char buffer[256];
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
-  close(out[0]);
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  if (peakMiB) *peakMiB = std::max(*peakMiB, static_cast<double>(usage.ru_maxrss) / 1024.0);
-  long long at = 0;
-  if (std::sscanf(text.c_str(), "first-frame %lld", &at) != 1) return -1;
-  return static_cast<double>(at - start) / 1e6;
+  return child;
 }
 
-// Frame durations (ms, present to present) of `frames` frames of `drawFrame`.
-template <class Draw>
-std::vector<double> frameTimes(int frames, Draw drawFrame) {
-  std::vector<double> times;
-  times.reserve(static_cast<size_t>(frames));
-  auto last = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) {
-    drawFrame(i);
-    const auto now = std::chrono::steady_clock::now();
-    times.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-    last = now;
-  }
-  return times;
+// CPU seconds of every thread of the process so far.
+double cpuSeconds(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t close = text.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream fields(text.substr(close + 2));
+  std::string field;
+  double ticks = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i)
+    if (i == 14 || i == 15) ticks += std::stod(field);
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-int run(const std::string& game, int runs) {
-  // 1. Start-up, alternating the two programs so both see the same machine.
-  std::vector<double> gameStart, bareStart;
-  double gamePeakAtStart = 0, barePeakAtStart = 0;
-  char self[4096] = {};
-  if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return 1;
-  for (int i = 0; i < runs; ++i) {
-    const std::string data = (std::filesystem::temp_directory_path() / ("wordwheel-bench-" + std::to_string(getpid()) + "-" + std::to_string(i))).string();
-    gameStart.push_back(timeToFirstFrame({game}, data, &gamePeakAtStart));
-    bareStart.push_back(timeToFirstFrame({self, "--bare-first-frame"}, "", &barePeakAtStart));
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
-  }
-  if (std::count(gameStart.begin(), gameStart.end(), -1.0) || std::count(bareStart.begin(), bareStart.end(), -1.0)) {
-    std::fprintf(stderr, "a start-up run failed (is there a display?)\n");
-    return 1;
-  }
+double peakResidentMiB(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
 
-  // 2. Frame times at 1080 x 1920 in one window: the bare loop, then the game mid-drag.
-  ww::SdlWindow window;
-  std::string error;
-  ww::SdlWindow::Options options;
-  options.width = 1080;
-  options.height = 1920;
-  if (!window.open(options, error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  constexpr int kFrames = 900;
-  frameTimes(60, [&](int) { window.clearAndPresent(); });  // warm up
-  const Stats bare = stats(frameTimes(kFrames, [&](int) {
-    window.pollEvents();
-    window.clearAndPresent();
-  }));
+struct Present {
+  long long end, woke;
+};
 
-  ww::ProgramOptions programOptions;
+std::vector<Present> readPresents(const std::string& file) {
+  std::vector<Present> out;
+  std::ifstream in(file);
+  std::string word;
+  for (Present p{}; in >> word >> p.end >> p.woke;)
+    if (word == "present") out.push_back(p);
+  return out;
+}
+
+// Work (ms) of each frame presented inside [from, to].
+std::vector<double> workBetween(const std::vector<Present>& presents, long long from, long long to) {
+  std::vector<double> work;
+  for (size_t i = 1; i < presents.size(); ++i)
+    if (presents[i].end >= from && presents[i].end <= to)
+      work.push_back(static_cast<double>(presents[i].end - std::max(presents[i - 1].end, presents[i].woke)) / 1e6);
+  return work;
+}
+
+// ---- one measured run -----------------------------------------------------------------------------
+
+struct Layout {
+  ww::Vec2 play;
+  std::vector<ww::Vec2> slots;  // the six letters of level 171 in wheel order
+};
+
+// Where the play button and the wheel's letters are drawn in a window of this size: the real scenes,
+// headless.
+bool layoutAt(int width, int height, Layout& layout, std::string& error) {
+  ww::ProgramOptions options;
   ww::HeadlessServices headless;
-  ww::Program program(programOptions, ww::Program::Mode::Headless, headless.frontEnd());
-  if (!program.start(error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  // Level 171: A B R O A D, eleven words on the six-row panel.
+  ww::Program program(options, ww::Program::Mode::Headless, headless.frontEnd());
+  if (!program.start(error)) return false;
+  ww::World& world = program.world();
+  world.viewport().resize(width, height);
+  program.runFrame(1.0 / 60);
+  ww::GameObject* play = world.find("play");
+  if (!play) return (error = "the main menu has no play button", false);
+  const ww::PixelRect p = world.drawnRect(*play);
+  layout.play = {p.x + p.w / 2, p.y + p.h / 2};
   program.prefs().setInt("unlock", 171);
   program.prefs().setInt("level", 170);
-  ww::World& world = program.world();
-  world.viewport().resize(window.pixelWidth(), window.pixelHeight());
-  for (int i = 0; i < 30; ++i) {
-    program.runFrame(1.0 / 60);
-    window.draw(world);
-  }
-  // The scene load: the frame that builds the game screen and the first one that draws it all.
   world.loadScene("GamePlay");
-  double sceneLoadMs = 0;
-  for (int i = 0; i < 90; ++i) {
-    const auto before = std::chrono::steady_clock::now();
-    program.runFrame(1.0 / 60);
-    window.draw(world);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
-    if (i < 3) sceneLoadMs = std::max(sceneLoadMs, ms);
-  }
-  std::vector<ww::Vec2> slots;
+  for (int i = 0; i < 120; ++i) program.runFrame(1.0 / 60);
   for (int k = 1; k <= 6; ++k)
     if (ww::GameObject* slot = world.find("CTextBox" + std::to_string(k))) {
       const ww::PixelRect r = world.drawnRect(*slot);
-      slots.push_back({r.x + r.w / 2, r.y + r.h / 2});
+      layout.slots.push_back({r.x + r.w / 2, r.y + r.h / 2});
     }
-  if (slots.size() != 6 || !world.find("GreaterSix")) {
-    std::fprintf(stderr, "the six-letter six-row level did not load\n");
-    return 1;
+  if (layout.slots.size() != 6 || !world.find("GreaterSix")) return (error = "level 171 did not load", false);
+  return true;
+}
+
+// A data directory whose stored level is 171, so "play" opens it.
+bool prepareStore(const std::string& dir, std::string& error) {
+  ww::ProgramOptions options;
+  options.dataDir = dir;
+  ww::HeadlessServices headless;
+  ww::Program program(options, ww::Program::Mode::Headless, headless.frontEnd());
+  if (!program.start(error)) return false;
+  program.prefs().setInt("unlock", 171);
+  program.prefs().setInt("level", 170);
+  program.runFrame(1.0 / 60);
+  program.close();
+  return true;
+}
+
+struct Figures {
+  Stats drag;
+  double cpuPerDragFrameMs = 0;
+  double idleCpuPerSecond = 0, idlePresentsPerSecond = 0;
+  double peakMiB = 0;
+  double sceneLoadMs = 0;
+  size_t dragFrames = 0;
+};
+
+struct Setup {
+  int width = 540, height = 960;
+  bool software = false;
+};
+
+bool measure(const std::vector<std::string>& args, const Setup& setup, const Layout& layout, FakePointer& pointer,
+             const std::string& scratch, Figures& figures) {
+  std::vector<std::string> env;
+  if (setup.software) {
+    env.push_back("SDL_RENDER_DRIVER=software");
+    env.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
   }
-  // Round and round the wheel, letter to letter; a new drag every 96 frames (a word of six).
-  const Stats drag = stats(frameTimes(kFrames, [&](int i) {
-    window.pollEvents();
+  Child child = spawn(args, env, scratch + "/probe.txt");
+  if (child.pid <= 0) return false;
+  // The window opens at 540 x 960 in the middle of the screen: it goes to the corner, and is made
+  // as big as the run asks.
+  const std::string search = "timeout 10 xdotool search --sync --onlyvisible --name '^Wordwheel$'";
+  if (run(search) != 0) {
+    std::fprintf(stderr, "bench_desktop: %s: no window appeared\n", args[0].c_str());
+    kill(child.pid, SIGKILL);
+    waitpid(child.pid, nullptr, 0);
+    return false;
+  }
+  run(search + " windowsize " + std::to_string(setup.width) + " " + std::to_string(setup.height) + " windowmove 0 0");
+  pause(3);  // the first frames, the sounds made
+
+  const long long idleFrom = monotonicNs();
+  const double idleCpu = cpuSeconds(child.pid);
+  pause(5);
+  const long long idleTo = monotonicNs();
+  figures.idleCpuPerSecond = (cpuSeconds(child.pid) - idleCpu) / (static_cast<double>(idleTo - idleFrom) / 1e9);
+
+  pointer.move(layout.play);
+  pause(0.1);
+  const long long tapped = monotonicNs();
+  pointer.button(true);
+  pause(0.05);
+  pointer.button(false);
+  pause(2);  // the game screen loads and its reveal settles
+
+  // Round and round the wheel, letter to letter, a pointer move each 60th of a second; a new drag
+  // every 96 moves (a word of six).
+  constexpr int kMoves = 600;
+  const long long dragFrom = monotonicNs();
+  const double dragCpu = cpuSeconds(child.pid);
+  auto next = Clock::now();
+  for (int i = 0; i < kMoves; ++i) {
     const int inDrag = i % 96;
     const float t = static_cast<float>(inDrag % 16) / 16;
-    const ww::Vec2 a = slots[static_cast<size_t>(inDrag / 16) % 6], b = slots[static_cast<size_t>(inDrag / 16 + 1) % 6];
-    const ww::Vec2 at{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-    if (inDrag == 0) world.queuePointer({PointerEvent::Kind::Down, at});
-    world.queuePointer({inDrag == 95 ? PointerEvent::Kind::Up : PointerEvent::Kind::Move, at});
-    program.runFrame(1.0 / 60);
-    window.draw(world);
-  }));
+    const ww::Vec2 a = layout.slots[static_cast<size_t>(inDrag / 16) % 6];
+    const ww::Vec2 b = layout.slots[static_cast<size_t>(inDrag / 16 + 1) % 6];
+    pointer.move({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+    if (inDrag == 0) pointer.button(true);
+    if (inDrag == 95) pointer.button(false);
+    next += std::chrono::microseconds(16667);
+    std::this_thread::sleep_until(next);
+  }
+  const long long dragTo = monotonicNs();
+  const double cpu = cpuSeconds(child.pid) - dragCpu;
+  pointer.button(false);
+  figures.peakMiB = peakResidentMiB(child.pid);
+  kill(child.pid, SIGTERM);
+  int status = 0;
+  waitpid(child.pid, &status, 0);
 
+  const std::vector<Present> presents = readPresents(child.probeFile);
+  const std::vector<double> work = workBetween(presents, dragFrom, dragTo);
+  figures.drag = stats(work);
+  figures.dragFrames = work.size();
+  figures.cpuPerDragFrameMs = work.empty() ? 0 : cpu * 1000 / static_cast<double>(work.size());
+  figures.idlePresentsPerSecond = static_cast<double>(workBetween(presents, idleFrom, idleTo).size()) /
+                                  (static_cast<double>(idleTo - idleFrom) / 1e9);
+  const std::vector<double> load = workBetween(presents, tapped, tapped + 500000000LL);
+  figures.sceneLoadMs = load.empty() ? 0 : *std::max_element(load.begin(), load.end());
+  if (work.empty())
+    std::fprintf(stderr, "bench_desktop: %s presented nothing while dragging (%zu presents in all, exit status %d)\n",
+                 args[0].c_str(), presents.size(), status);
+  return !work.empty();
+}
+
+// Milliseconds from spawn to the first present, and the peak memory then.
+double timeToFirstFrame(const std::vector<std::string>& args, const std::string& scratch, double& peakMiB) {
+  const std::string file = scratch + "/first.txt";
+  std::filesystem::remove(file);
+  const long long start = monotonicNs();
+  Child child = spawn(args, {"WORDWHEEL_PROBE_FIRST_FRAME=1"}, file);
+  if (child.pid <= 0) return -1;
+  int status = 0;
   rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const double peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
-  const Stats gameS = stats(gameStart), bareS = stats(bareStart);
-  std::printf("renderer: %s, vsync %s, %dx%d\n", window.rendererName().c_str(), window.vsync() ? "on" : "off",
-              window.pixelWidth(), window.pixelHeight());
-  std::printf("start-up to first frame (median of %d): game %.1f ms, bare SDL2 %.1f ms, ratio %.2f (target <= 1.5)\n",
-              runs, gameS.median, bareS.median, gameS.median / bareS.median);
-  std::printf("frame time at 1080x1920, %d frames: game mid-drag median %.2f ms p99 %.2f ms; bare median %.2f ms p99 %.2f ms; p99 ratio %.2f (target <= 2)\n",
-              kFrames, drag.median, drag.p99, bare.median, bare.p99, drag.p99 / bare.p99);
-  std::printf("scene load (levelSelection to GamePlay): longest of its first frames %.1f ms\n", sceneLoadMs);
-  std::printf("peak resident memory: %.1f MiB after the drag at 1080x1920 (this process); at the first frame: game %.1f MiB, bare SDL2 %.1f MiB (target < 64)\n",
-              peakMiB, gamePeakAtStart, barePeakAtStart);
+  wait4(child.pid, &status, 0, &usage);
+  peakMiB = std::max(peakMiB, static_cast<double>(usage.ru_maxrss) / 1024.0);
+  std::ifstream in(file);
+  std::string word;
+  long long at = 0;
+  if (!(in >> word >> at) || word != "first-frame") return -1;
+  return static_cast<double>(at - start) / 1e6;
+}
+
+void row(const char* what, double game, double bare, const char* unit, const char* target) {
+  std::printf("| %s | %.2f %s | %.2f %s | %.2fx | %s |\n", what, game, unit, bare, unit, bare > 0 ? game / bare : 0.0,
+              target);
+}
+
+int benchmark(const std::string& game, int runs) {
+  if (!std::getenv("DISPLAY")) {
+    std::fprintf(stderr, "bench_desktop: no DISPLAY (bench/desktop.sh starts Xvfb)\n");
+    return 1;
+  }
+  FakePointer pointer;
+  if (!pointer.open()) {
+    std::fprintf(stderr, "bench_desktop: cannot move the pointer (libX11 and libXtst come with xdotool)\n");
+    return 1;
+  }
+  char self[4096] = {};
+  if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return 1;
+  const std::string scratch =
+      (std::filesystem::temp_directory_path() / ("wordwheel-bench-" + std::to_string(getpid()))).string();
+  std::filesystem::create_directories(scratch);
+  const std::vector<std::string> bare = {self, "--bare"};
+  std::string error;
+
+  // Start-up, the two programs in turn so both see the same machine.
+  std::vector<double> gameStart, bareStart;
+  double gameStartPeak = 0, bareStartPeak = 0;
+  for (int i = 0; i < runs; ++i) {
+    const std::string data = scratch + "/start-" + std::to_string(i);
+    gameStart.push_back(timeToFirstFrame({game, "--data-dir", data}, scratch, gameStartPeak));
+    bareStart.push_back(timeToFirstFrame(bare, scratch, bareStartPeak));
+  }
+  if (std::count(gameStart.begin(), gameStart.end(), -1.0) || std::count(bareStart.begin(), bareStart.end(), -1.0)) {
+    std::fprintf(stderr, "bench_desktop: a start-up run failed (is there a display?)\n");
+    return 1;
+  }
+
+  const Setup setups[] = {{540, 960, false}, {1080, 1920, false}, {540, 960, true}};
+  Figures gameFigures[3], bareFigures[3];
+  for (int s = 0; s < 3; ++s) {
+    Layout layout;
+    if (!layoutAt(setups[s].width, setups[s].height, layout, error)) {
+      std::fprintf(stderr, "bench_desktop: %s\n", error.c_str());
+      return 1;
+    }
+    const std::string data = scratch + "/data-" + std::to_string(s);
+    if (!prepareStore(data, error)) {
+      std::fprintf(stderr, "bench_desktop: %s\n", error.c_str());
+      return 1;
+    }
+    if (!measure(bare, setups[s], layout, pointer, scratch, bareFigures[s]) ||
+        !measure({game, "--data-dir", data}, setups[s], layout, pointer, scratch, gameFigures[s])) {
+      std::fprintf(stderr, "bench_desktop: a measured run failed at %dx%d\n", setups[s].width, setups[s].height);
+      return 1;
+    }
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch, ignored);
+
+  std::printf("Both programs in turn on Xvfb, vsync off, paced at 60 frames a second; %zu drag frames a run.\n",
+              gameFigures[0].dragFrames);
+  std::printf("| measure | game | bare SDL2 | ratio | target |\n|---|---|---|---|---|\n");
+  const char* size[] = {"540x960", "1080x1920", "540x960, software renderer"};
+  for (int s = 0; s < 3; ++s) {
+    const Figures &g = gameFigures[s], &b = bareFigures[s];
+    char what[160];
+    std::snprintf(what, sizeof what, "work per drag frame, median (%s)", size[s]);
+    row(what, g.drag.median, b.drag.median, "ms", "");
+    std::snprintf(what, sizeof what, "work per drag frame, p99 (%s)", size[s]);
+    row(what, g.drag.p99, b.drag.p99, "ms", s == 2 ? "game < 8 ms" : "<= 2x");
+    std::snprintf(what, sizeof what, "CPU per drag frame, all threads (%s)", size[s]);
+    row(what, g.cpuPerDragFrameMs, b.cpuPerDragFrameMs, "ms", s == 0 ? "<= 2.5x" : "");
+    std::snprintf(what, sizeof what, "main menu left alone: CPU (%s)", size[s]);
+    row(what, g.idleCpuPerSecond, b.idleCpuPerSecond, "CPU-s/s", s == 0 ? "<= 1.5x" : "");
+    std::snprintf(what, sizeof what, "main menu left alone: presents per second (%s)", size[s]);
+    row(what, g.idlePresentsPerSecond, b.idlePresentsPerSecond, "", "");
+    std::snprintf(what, sizeof what, "peak resident memory (%s)", size[s]);
+    row(what, g.peakMiB, b.peakMiB, "MiB", s == 0 ? "<= 1.15x" : s == 2 ? "game < 40 MiB" : "");
+    std::printf("| scene load: longest frame after the tap on play (%s) | %.2f ms | | | |\n", size[s], g.sceneLoadMs);
+  }
+  const Stats gs = stats(gameStart), bs = stats(bareStart);
+  char what[160];
+  std::snprintf(what, sizeof what, "start-up to the first presented frame, median of %d", runs);
+  row(what, gs.median, bs.median, "ms", "<= 1.2x");
+  row("peak resident memory at the first frame", gameStartPeak, bareStartPeak, "MiB", "");
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && std::string(argv[1]) == "--bare-first-frame") return bareFirstFrame();
+  if (argc >= 2 && std::string(argv[1]) == "--bare") return bareProgram();
   if (argc < 2) {
     std::fprintf(stderr, "usage: bench_desktop WORDWHEEL_BINARY [runs]\n");
     return 2;
   }
-  return run(argv[1], argc >= 3 ? std::max(1, std::atoi(argv[2])) : 10);
+  return benchmark(argv[1], argc >= 3 ? std::max(1, std::atoi(argv[2])) : 10);
 }

@@ -94,7 +94,7 @@ int runWindow(const ProgramOptions& options) {
       // The sound device opens once the first frame is on screen, so the window appears at once.
       audio.open(game.program().log());
     }
-    if (!window.vsync()) std::this_thread::sleep_for(std::chrono::milliseconds(12));
+    window.waitForNextFrame();
     const auto now = Clock::now();
     frameSeconds = std::chrono::duration<double>(now - last).count();
     last = now;

@@ -34,8 +34,7 @@ bool WindowGame::frame(double seconds) {
   if (!tapPending_ && !keyboard_.holdsPointer())
     for (const PointerEvent& e : pointer) world.queuePointer(e);
   program_.runFrame(seconds);
-  window_.draw(program_.world());
-  ++framesPresented_;
+  if (window_.draw(program_.world())) ++framesPresented_;
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "backends/sdl/FontLocator.h"
 #include "backends/sdl/SdlPainter.h"
 #include "backends/sdl/SdlText.h"
+#include "backends/sdl/ShapeTextures.h"
 #include "platform/SceneDrawer.h"
 #include "platform/World.h"
 
@@ -101,6 +102,7 @@ struct TextContrastProbe::Impl : Painter {
   Impl(int w, int h) : width(w), height(h) {}
   ~Impl() override {
     painter.reset();
+    shapes.reset();
     text.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
@@ -122,7 +124,8 @@ struct TextContrastProbe::Impl : Painter {
       error = text->error();
       return false;
     }
-    painter = std::make_unique<SdlPainter>(renderer, *text);
+    shapes = std::make_unique<ShapeTextures>(renderer);
+    painter = std::make_unique<SdlPainter>(renderer, *text, *shapes);
     return true;
   }
   static bool fail(std::string& error, const char* what) {
@@ -251,6 +254,7 @@ struct TextContrastProbe::Impl : Painter {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SdlText> text;
+  std::unique_ptr<ShapeTextures> shapes;
   std::unique_ptr<SdlPainter> painter;
   std::vector<Recorded> recorded;
   std::vector<Cover> covers;

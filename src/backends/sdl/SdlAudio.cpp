@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "backends/sdl/SoundSynth.h"
 #include "platform/Log.h"
@@ -129,7 +131,7 @@ size_t SdlAudio::soundBytes() const {
 
 bool SdlAudio::musicPlaying() const { return open_ && Mix_Playing(kMusicChannel) != 0; }
 
-int SdlAudio::musicVolume() const { return open_ ? Mix_Volume(kMusicChannel, -1) : 0; }
+int SdlAudio::musicVolume() const { return open_ && !musicMuted_ ? kMusicVolume : 0; }
 
 void SdlAudio::playEffect(const std::string& clip) {
   if (!open_ || clip.empty()) return;
@@ -145,11 +147,17 @@ void SdlAudio::setMusic(const std::string& clip, bool muted) {
   }
   if (!musicStarted_ && !clip.empty())
     if (Clip* c = clipFor(music_, clip, true, false)) {
-      Mix_FadeInChannel(kMusicChannel, c->chunk, -1, kMusicFadeMs);
+      Mix_Volume(kMusicChannel, 0);
+      Mix_PlayChannel(kMusicChannel, c->chunk, -1);
       musicStarted_ = true;
+      musicStartedAt_ = SDL_GetTicks64();
     }
   musicMuted_ = muted;
-  Mix_Volume(kMusicChannel, musicMuted_ ? 0 : kMusicVolume);
+  // The loop fades in over its first kMusicFadeMs, its volume set here each frame (the mixer's own
+  // fade would set it from the audio thread until the fade ends, over a mute).
+  const double faded =
+      musicStarted_ ? std::min(1.0, static_cast<double>(SDL_GetTicks64() - musicStartedAt_) / kMusicFadeMs) : 1.0;
+  Mix_Volume(kMusicChannel, musicMuted_ ? 0 : static_cast<int>(std::lround(kMusicVolume * faded)));
   makeSome();
 }
 

@@ -5,7 +5,8 @@
 // kMakeBudgetMs (setMusic is called once a frame and does it), on the frame thread: no worker
 // threads, so the browser build runs this same code. An effect asked for before its turn is made
 // there and then (the effects are short); music is made over the frames and loops once ready,
-// on a channel of its own. With no audio device the game plays silently and says so once in the log.
+// on a channel of its own, fading in. With no audio device the game plays silently and says so once
+// in the log.
 //
 //   SdlAudio audio;
 //   audio.open(log);
@@ -48,6 +49,7 @@ class SdlAudio : public AudioOut {
 
   // The music channel is playing (a loop started and not halted), muted or not.
   bool musicPlaying() const;
+  // The volume the music plays at once faded in: kMusicVolume, or 0 when muted.
   int musicVolume() const;
   // Clips made so far, and the bytes their samples and any making under way hold.
   size_t clipsMade() const;
@@ -83,6 +85,7 @@ class SdlAudio : public AudioOut {
   std::deque<std::string> effectsToMake_;
   std::string playingMusic_;
   bool musicStarted_ = false;
+  uint64_t musicStartedAt_ = 0;  // SDL ticks
   bool musicMuted_ = false;
 };
 

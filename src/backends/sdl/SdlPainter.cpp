@@ -9,7 +9,7 @@ namespace ww {
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
-constexpr float kFeather = 0.5f;  // half the soft rim, in pixels, on each side of the edge
+constexpr float kFeather = 0.5f;  // half the soft rim of a triangle shape, in pixels, each side of the edge
 
 SDL_Color toSdl(Color c, float alphaFactor = 1) {
   auto ch = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -22,34 +22,44 @@ Color lerp(Color a, Color b, float t) {
 
 int cornerSegments(float radius) { return std::clamp(static_cast<int>(radius / 2.5f) + 2, 2, 16); }
 
-// The outline of a rounded rectangle, clockwise on screen (y down), starting at the top-right corner.
-std::vector<Vec2> roundedOutline(const PixelRect& r, float radius, int segments) {
-  radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
+// The outline of a w x h rectangle centred on the origin with corners rx by ry, clockwise on screen
+// (y down), starting at the top-right corner.
+std::vector<Vec2> roundedOutline(float w, float h, float rx, float ry, int segments) {
+  rx = std::clamp(rx, 0.0f, w / 2);
+  ry = std::clamp(ry, 0.0f, h / 2);
+  if (rx < 0.25f || ry < 0.25f) return {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
+  const Vec2 centres[4] = {
+      {w / 2 - rx, -h / 2 + ry}, {w / 2 - rx, h / 2 - ry}, {-w / 2 + rx, h / 2 - ry}, {-w / 2 + rx, -h / 2 + ry}};
   std::vector<Vec2> out;
-  if (radius < 0.25f) return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
-  const Vec2 centres[4] = {{r.x + r.w - radius, r.y + radius},
-                           {r.x + r.w - radius, r.y + r.h - radius},
-                           {r.x + radius, r.y + r.h - radius},
-                           {r.x + radius, r.y + radius}};
   out.reserve(static_cast<size_t>(4 * (segments + 1)));
   for (int corner = 0; corner < 4; ++corner) {
     const float start = -90.0f + 90.0f * static_cast<float>(corner);
     for (int i = 0; i <= segments; ++i) {
       const float a = (start + 90.0f * static_cast<float>(i) / static_cast<float>(segments)) * kPi / 180;
-      out.push_back({centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
+      out.push_back({centres[corner].x + rx * std::cos(a), centres[corner].y + ry * std::sin(a)});
     }
   }
   return out;
 }
 
-Vec2 rotateAbout(Vec2 p, Vec2 c, float degrees) {
-  // Positive degrees turn counter-clockwise as seen on screen (the canvas has y up).
-  const float a = degrees * kPi / 180, s = std::sin(a), co = std::cos(a);
-  const float dx = p.x - c.x, dy = p.y - c.y;
-  return {c.x + dx * co + dy * s, c.y - dx * s + dy * co};
+std::vector<Vec2> roundedOutline(const PixelRect& r, float radius, int segments) {
+  radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
+  std::vector<Vec2> out = roundedOutline(r.w, r.h, radius, radius, segments);
+  for (Vec2& p : out) p = {p.x + r.x + r.w / 2, p.y + r.y + r.h / 2};
+  return out;
 }
 
-SDL_Vertex vertex(Vec2 p, SDL_Color c) { return SDL_Vertex{{p.x, p.y}, c, {0, 0}}; }
+// Positive degrees turn counter-clockwise as seen on screen (the canvas has y up); in screen terms
+// (y down, turning clockwise) that is minus the angle.
+float screenTurn(float degrees) { return -degrees * kPi / 180; }
+
+Vec2 turned(Vec2 centre, float x, float y, float cosine, float sine) {
+  return {centre.x + x * cosine - y * sine, centre.y + x * sine + y * cosine};
+}
+
+SDL_Vertex vertex(Vec2 p, SDL_Color c, float u = ShapeTextures::kInkU, float v = ShapeTextures::kInkV) {
+  return SDL_Vertex{{p.x, p.y}, c, {u, v}};
+}
 
 void dropRepeats(std::vector<Vec2>& points, std::vector<Color>& colors) {
   size_t kept = 0;
@@ -67,7 +77,143 @@ void dropRepeats(std::vector<Vec2>& points, std::vector<Color>& colors) {
   points.resize(kept);
   colors.resize(kept);
 }
+
+// The window rectangle holding a w x h box centred at `centre` turned by `turn`, grown by `margin`
+// on every side first.
+PixelRect turnedBounds(Vec2 centre, float w, float h, float turn, float margin) {
+  const float hx = w / 2 + margin, hy = h / 2 + margin;
+  const float c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
+  const float ex = hx * c + hy * s, ey = hx * s + hy * c;
+  return {centre.x - ex, centre.y - ey, 2 * ex, 2 * ey};
+}
+
+PixelRect pointBounds(std::initializer_list<Vec2> points, float margin) {
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (const Vec2& p : points) {
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0 - margin, y0 - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin};
+}
+
+Vec2 centreOf(const PixelRect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 }  // namespace
+
+// A shape as slices of a disc: w x h centred at `centre` and turned by `turn` (radians, clockwise
+// on screen), corners rx by ry; top-to-bottom colours; an outline ringWidth wide with the middle
+// left out, or filled when ringWidth is 0.
+struct SdlPainter::Slices {
+  Vec2 centre;
+  float w, h, rx, ry, turn;
+  Color top, bottom;
+  float ringWidth = 0;
+};
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, SdlText& text, ShapeTextures& shapes)
+    : renderer_(renderer), text_(text), shapes_(shapes) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
+}
+
+void SdlPainter::drawSlices(const Slices& s) {
+  if (software_) {
+    if (s.top == s.bottom && blitSlices(s)) return;
+    return fillOutline(s);
+  }
+  const float radius = std::max(s.rx, s.ry);
+  const ShapeTextures::Disc d = s.ringWidth > 0 ? shapes_.ring(radius, s.ringWidth) : shapes_.disc(radius);
+  if (!d.texture) return;
+  // From each corner's centre the disc reaches half its texels, d.radius of them to the edge.
+  const float half = static_cast<float>(d.size) / 2;
+  const float reachX = s.rx / static_cast<float>(d.radius) * half;
+  const float reachY = s.ry / static_cast<float>(d.radius) * half;
+  const float xs[4] = {-s.w / 2 + s.rx - reachX, -s.w / 2 + s.rx, s.w / 2 - s.rx, s.w / 2 - s.rx + reachX};
+  const float ys[4] = {-s.h / 2 + s.ry - reachY, -s.h / 2 + s.ry, s.h / 2 - s.ry, s.h / 2 - s.ry + reachY};
+  const float uv[4] = {0, 0.5f, 0.5f, 1};
+  const float cosine = std::cos(s.turn), sine = std::sin(s.turn);
+  SDL_Vertex vertices[16];
+  for (int j = 0; j < 4; ++j) {
+    const SDL_Color c = toSdl(lerp(s.top, s.bottom, std::clamp((ys[j] + s.h / 2) / s.h, 0.0f, 1.0f)));
+    for (int i = 0; i < 4; ++i)
+      vertices[j * 4 + i] = vertex(turned(s.centre, xs[i], ys[j], cosine, sine), c, uv[i], uv[j]);
+  }
+  int indices[54];
+  int n = 0;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      if (s.ringWidth > 0 && i == 1 && j == 1) continue;
+      const int a = j * 4 + i, b = a + 1, c = a + 5, e = a + 4;
+      for (int k : {a, b, c, a, c, e}) indices[n++] = k;
+    }
+  SDL_RenderGeometry(renderer_, d.texture, vertices, 16, indices, n);
+}
+
+// The software renderer samples a turned texture a little off; a turned or stretched shape is a
+// polygon with a feathered rim there instead, as exact as before shapes came from textures.
+void SdlPainter::fillOutline(const Slices& s) {
+  if (s.ringWidth > 0)
+    return strokeWithTriangles({s.centre.x - s.w / 2, s.centre.y - s.h / 2, s.w, s.h}, s.rx, s.ringWidth, s.top);
+  // Short enough sides that a big circle looks round (a quarter of a circle gets one every 2 pixels
+  // of radius, up to 48).
+  const int segments = std::clamp(static_cast<int>(std::max(s.rx, s.ry) / 2) + 2, 2, 48);
+  std::vector<Vec2> points = roundedOutline(s.w, s.h, s.rx, s.ry, segments);
+  std::vector<Color> colors;
+  colors.reserve(points.size());
+  const float cosine = std::cos(s.turn), sine = std::sin(s.turn);
+  for (Vec2& p : points) {
+    colors.push_back(lerp(s.top, s.bottom, std::clamp((p.y + s.h / 2) / s.h, 0.0f, 1.0f)));
+    p = turned(s.centre, p.x, p.y, cosine, sine);
+  }
+  fillConvex(points, colors);
+}
+
+bool SdlPainter::blitSlices(const Slices& s) {
+  // Upright (or turned a quarter) and with round corners only, in whole pixels so that neighbouring
+  // slices meet exactly, and with the corners cut from a disc of their own size: every blit is one to one or a single
+  // texel stretched, so a blit clipped to a part of the window draws the same pixels there.
+  const float quarters = s.turn / (kPi / 2), whole = std::round(quarters);
+  if (std::abs(quarters - whole) > 1e-4f || std::abs(s.rx - s.ry) > 0.5f) return false;
+  const bool across = static_cast<int>(whole) % 2 != 0;
+  const float w = across ? s.h : s.w, h = across ? s.w : s.h, rx = s.rx;
+  const int x0 = static_cast<int>(std::lround(s.centre.x - w / 2)), x1 = x0 + static_cast<int>(std::lround(w));
+  const int y0 = static_cast<int>(std::lround(s.centre.y - h / 2)), y1 = y0 + static_cast<int>(std::lround(h));
+  if (x1 <= x0 || y1 <= y0) return true;
+  const int r = std::min({static_cast<int>(std::lround(rx)), (x1 - x0) / 2, (y1 - y0) / 2});
+  if (r < 1 || r > ShapeTextures::kMaxRadius || std::abs(static_cast<float>(r) - rx) > 1) return false;
+  const ShapeTextures::Disc d =
+      s.ringWidth > 0 ? shapes_.ring(static_cast<float>(r), s.ringWidth) : shapes_.disc(static_cast<float>(r));
+  if (!d.texture || d.radius != r) return false;
+  // The destination's columns and rows, and the disc's: its left half, its middle column (stretched),
+  // its right half.
+  const int half = d.size / 2;
+  const int dx[4] = {x0 + r - half, x0 + r, x1 - r, x1 - r + half};
+  const int dy[4] = {y0 + r - half, y0 + r, y1 - r, y1 - r + half};
+  const int from[3] = {0, half, half}, span[3] = {half, 1, half};
+  const SDL_Color c = toSdl(s.top);
+  SDL_SetTextureColorMod(d.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(d.texture, c.a);
+  // Each slice is cut to the clip here: SDL cuts a stretched blit by rounding and may drop its edge
+  // row, whereas a slice cut by hand keeps one texel per pixel (or the one texel it stretches).
+  SDL_Rect clip{0, 0, 0, 0};
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      if (s.ringWidth > 0 && i == 1 && j == 1) continue;
+      const SDL_Rect whole{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+      SDL_Rect dst = whole;
+      if (clipped && !SDL_IntersectRect(&whole, &clip, &dst)) continue;
+      if (dst.w <= 0 || dst.h <= 0) continue;
+      const SDL_Rect src{from[i] + (span[i] == 1 ? 0 : dst.x - whole.x), from[j] + (span[j] == 1 ? 0 : dst.y - whole.y),
+                         span[i] == 1 ? 1 : dst.w, span[j] == 1 ? 1 : dst.h};
+      SDL_RenderCopy(renderer_, d.texture, &src, &dst);
+    }
+  SDL_SetTextureColorMod(d.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(d.texture, 255);
+  return true;
+}
 
 void SdlPainter::fillConvex(const std::vector<Vec2>& input, const std::vector<Color>& inputColors) {
   std::vector<Vec2> points = input;
@@ -113,13 +259,8 @@ void SdlPainter::fillConvex(const std::vector<Vec2>& input, const std::vector<Co
     const int nextInner = static_cast<int>(1 + 2 * ((i + 1) % n)), nextOuter = nextInner + 1;
     indices.insert(indices.end(), {0, inner, nextInner, inner, outer, nextOuter, inner, nextOuter, nextInner});
   }
-  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+  SDL_RenderGeometry(renderer_, ink(), vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(indices.size()));
-}
-
-SdlPainter::SdlPainter(SDL_Renderer* renderer, SdlText& text) : renderer_(renderer), text_(text) {
-  SDL_RendererInfo info;
-  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
 }
 
 void SdlPainter::fillBand(float x, float y, float w, float h, Color top, Color bottom, float fromT, float toT) {
@@ -139,89 +280,43 @@ void SdlPainter::fillBand(float x, float y, float w, float h, Color top, Color b
   }
 }
 
-void SdlPainter::fillRoundedRect(const PixelRect& rect, float radius, Color top, Color bottom, float rotationDegrees) {
-  if (rect.w <= 0 || rect.h <= 0) return;
-  const float half = std::min(rect.w, rect.h) / 2;
-  radius = std::clamp(radius, 0.0f, half);
-  // On the software renderer, upright shapes of some size are rectangles for the flat parts and
-  // geometry only for the corners; a GPU takes the whole shape as one batch of triangles.
-  if (software_ && rotationDegrees == 0 && rect.w * rect.h > 2500 && radius < half - 1) {
+void SdlPainter::fillSquareRect(const PixelRect& rect, Color top, Color bottom, float rotationDegrees) {
+  if (software_ && rotationDegrees == 0) {
     const float x = std::round(rect.x), y = std::round(rect.y);
-    const float w = std::round(rect.x + rect.w) - x, h = std::round(rect.y + rect.h) - y;
-    const float r = std::round(radius);
-    if (r > 0) {
-      fillBand(x + r, y, w - 2 * r, r, top, bottom, 0, r / h);
-      fillBand(x, y + r, w, h - 2 * r, top, bottom, r / h, 1 - r / h);
-      fillBand(x + r, y + h - r, w - 2 * r, r, top, bottom, 1 - r / h, 1);
-      const int segments = cornerSegments(r);
-      const Vec2 centres[4] = {{x + w - r, y + r}, {x + w - r, y + h - r}, {x + r, y + h - r}, {x + r, y + r}};
-      for (int corner = 0; corner < 4; ++corner) {
-        std::vector<Vec2> points{centres[corner]};
-        const float start = -90.0f + 90.0f * static_cast<float>(corner);
-        for (int i = 0; i <= segments; ++i) {
-          const float a = (start + 90.0f * static_cast<float>(i) / static_cast<float>(segments)) * kPi / 180;
-          points.push_back({centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)});
-        }
-        std::vector<Color> colors;
-        for (const Vec2& p : points) colors.push_back(lerp(top, bottom, std::clamp((p.y - y) / h, 0.0f, 1.0f)));
-        fillFan(points, colors);
-      }
-    } else {
-      fillBand(x, y, w, h, top, bottom, 0, 1);
-    }
+    fillBand(x, y, std::round(rect.x + rect.w) - x, std::round(rect.y + rect.h) - y, top, bottom, 0, 1);
     return;
   }
-  std::vector<Vec2> points = roundedOutline(rect, radius, cornerSegments(radius));
-  std::vector<Color> colors;
-  colors.reserve(points.size());
-  for (const Vec2& p : points) colors.push_back(lerp(top, bottom, std::clamp((p.y - rect.y) / rect.h, 0.0f, 1.0f)));
-  if (rotationDegrees != 0) {
-    const Vec2 c{rect.x + rect.w / 2, rect.y + rect.h / 2};
-    for (Vec2& p : points) p = rotateAbout(p, c, rotationDegrees);
-  }
-  fillConvex(points, colors);
+  const float turn = screenTurn(rotationDegrees), cosine = std::cos(turn), sine = std::sin(turn);
+  const Vec2 c = centreOf(rect);
+  const float hw = rect.w / 2, hh = rect.h / 2;
+  fillConvex({turned(c, -hw, -hh, cosine, sine), turned(c, hw, -hh, cosine, sine), turned(c, hw, hh, cosine, sine),
+              turned(c, -hw, hh, cosine, sine)},
+             {top, top, bottom, bottom});
 }
 
-// A corner: a fan from points[0] (the corner's centre) over its arc, with the feathered rim on the
-// arc only (the straight sides meet the rectangles beside them).
-void SdlPainter::fillFan(const std::vector<Vec2>& points, const std::vector<Color>& colors) {
-  const Vec2 c = points[0];
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
-  vertices.push_back(vertex(c, toSdl(colors[0])));
-  for (size_t i = 1; i < points.size(); ++i) {
-    const float dx = points[i].x - c.x, dy = points[i].y - c.y, len = std::max(std::hypot(dx, dy), 1e-6f);
-    const Vec2 n{dx / len * kFeather, dy / len * kFeather};
-    vertices.push_back(vertex({points[i].x - n.x, points[i].y - n.y}, toSdl(colors[i])));
-    vertices.push_back(vertex({points[i].x + n.x, points[i].y + n.y}, toSdl(colors[i], 0)));
-  }
-  for (size_t i = 1; i + 1 < points.size(); ++i) {
-    const int inner = static_cast<int>(2 * i - 1), outer = inner + 1, nextInner = inner + 2, nextOuter = inner + 3;
-    indices.insert(indices.end(), {0, inner, nextInner, inner, outer, nextOuter, inner, nextOuter, nextInner});
-  }
-  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+void SdlPainter::fillRoundedRect(const PixelRect& rect, float radius, Color top, Color bottom, float rotationDegrees) {
+  if (rect.w <= 0 || rect.h <= 0) return;
+  radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) / 2);
+  if (radius < 0.5f) return fillSquareRect(rect, top, bottom, rotationDegrees);
+  drawSlices({centreOf(rect), rect.w, rect.h, radius, radius, screenTurn(rotationDegrees), top, bottom});
 }
 
 void SdlPainter::fillEllipse(const PixelRect& rect, Color color) {
   if (rect.w <= 0 || rect.h <= 0) return;
-  const float perimeter = kPi * (rect.w + rect.h) / 2;
-  const int count = std::clamp(static_cast<int>(perimeter / 4), 16, 160);
-  std::vector<Vec2> points;
-  points.reserve(static_cast<size_t>(count));
-  const Vec2 c{rect.x + rect.w / 2, rect.y + rect.h / 2};
-  for (int i = 0; i < count; ++i) {
-    const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(count);
-    points.push_back({c.x + rect.w / 2 * std::cos(a), c.y + rect.h / 2 * std::sin(a)});
-  }
-  fillConvex(points, std::vector<Color>(points.size(), color));
+  drawSlices({centreOf(rect), rect.w, rect.h, rect.w / 2, rect.h / 2, 0, color, color});
 }
 
 void SdlPainter::strokeRoundedRect(const PixelRect& rect, float radius, float width, Color color) {
   if (rect.w <= 0 || rect.h <= 0 || width <= 0) return;
   width = std::min(width, std::min(rect.w, rect.h) / 2);
-  const int segments = cornerSegments(radius);
   radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) / 2);
+  // A ring's slices hold the outline only where it lies within the corners' reach.
+  if (radius < 0.5f || width > radius) return strokeWithTriangles(rect, radius, width, color);
+  drawSlices({centreOf(rect), rect.w, rect.h, radius, radius, 0, color, color, width});
+}
+
+void SdlPainter::strokeWithTriangles(const PixelRect& rect, float radius, float width, Color color) {
+  const int segments = cornerSegments(radius);
   const PixelRect inner{rect.x + width, rect.y + width, rect.w - 2 * width, rect.h - 2 * width};
   // Both outlines have the same number of points when both are rounded or both square.
   std::vector<Vec2> outer = roundedOutline(rect, radius, segments);
@@ -240,38 +335,92 @@ void SdlPainter::strokeRoundedRect(const PixelRect& rect, float radius, float wi
     const int o = 2 * i, ii = o + 1, no = 2 * ((i + 1) % n), ni = no + 1;
     indices.insert(indices.end(), {o, no, ii, ii, no, ni});
   }
-  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+  SDL_RenderGeometry(renderer_, ink(), vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(indices.size()));
 }
 
 void SdlPainter::drawLine(Vec2 from, Vec2 to, float width, Color color) {
   const float dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy);
   const float r = std::max(width, 1.0f) / 2;
-  if (len < 0.01f) {
-    fillEllipse({from.x - r, from.y - r, 2 * r, 2 * r}, color);
-    return;
-  }
-  // A capsule: a half circle round each end joined by the sides.
-  const float heading = std::atan2(dy, dx);
-  const int half = std::clamp(static_cast<int>(r), 4, 24);
-  std::vector<Vec2> points;
-  points.reserve(static_cast<size_t>(2 * (half + 1)));
-  for (int i = 0; i <= half; ++i) {
-    const float a = heading - kPi / 2 + kPi * static_cast<float>(i) / static_cast<float>(half);
-    points.push_back({to.x + r * std::cos(a), to.y + r * std::sin(a)});
-  }
-  for (int i = 0; i <= half; ++i) {
-    const float a = heading + kPi / 2 + kPi * static_cast<float>(i) / static_cast<float>(half);
-    points.push_back({from.x + r * std::cos(a), from.y + r * std::sin(a)});
-  }
-  fillConvex(points, std::vector<Color>(points.size(), color));
+  // A pill from cap to cap along the line.
+  drawSlices({{(from.x + to.x) / 2, (from.y + to.y) / 2},
+              len + 2 * r,
+              2 * r,
+              r,
+              r,
+              len < 0.01f ? 0 : std::atan2(dy, dx),
+              color,
+              color});
 }
 
 void SdlPainter::fillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) { fillConvex({a, b, c}, {color, color, color}); }
 
-void SdlPainter::drawText(const std::string& text, const PixelRect& box, float sizePixels, Color color,
-                          TextAlign align, bool bold) {
+SDL_Texture* SdlPainter::ink() { return software_ ? nullptr : shapes_.ink(); }
+
+void SdlPainter::fillOpaque(const SDL_Rect& rect, Color color) {
+  const SDL_Color c = toSdl(color.withAlpha(1));
+  if (software_) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderFillRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return;
+  }
+  const float x0 = static_cast<float>(rect.x), y0 = static_cast<float>(rect.y);
+  const float x1 = x0 + static_cast<float>(rect.w), y1 = y0 + static_cast<float>(rect.h);
+  const SDL_Vertex vertices[4] = {vertex({x0, y0}, c), vertex({x1, y0}, c), vertex({x1, y1}, c), vertex({x0, y1}, c)};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, ink(), vertices, 4, indices, 6);
+}
+
+void SdlPainter::drawText(const std::string& text, const PixelRect& box, float sizePixels, Color color, TextAlign align,
+                          bool bold) {
   text_.draw(text, box, sizePixels, color, align, bold);
+}
+
+void SdlPainter::draw(const PaintCommand& c) {
+  using Kind = PaintCommand::Kind;
+  switch (c.kind) {
+    case Kind::RoundedRect:
+      return fillRoundedRect(c.rect, c.size, c.color, c.bottom, c.rotation);
+    case Kind::Ellipse:
+      return fillEllipse(c.rect, c.color);
+    case Kind::Stroke:
+      return strokeRoundedRect(c.rect, c.size, c.width, c.color);
+    case Kind::Line:
+      return drawLine(c.a, c.b, c.size, c.color);
+    case Kind::Text:
+      return drawText(c.text, c.rect, c.size, c.color, c.align, c.bold);
+    case Kind::Triangle:
+      return fillTriangle(c.a, c.b, c.c, c.color);
+  }
+}
+
+PixelRect SdlPainter::bounds(const PaintCommand& c) {
+  using Kind = PaintCommand::Kind;
+  // A slice reaches two texels past the edge (stretched with the texture when a shape is bigger
+  // than the largest); a feathered rim half a pixel; a pixel more for rounding.
+  const auto margin = [](float radius) {
+    return 1.5f + 2 * std::max(1.0f, radius / static_cast<float>(ShapeTextures::kMaxRadius));
+  };
+  switch (c.kind) {
+    case Kind::RoundedRect:
+    case Kind::Ellipse:
+    case Kind::Stroke:
+      return turnedBounds(centreOf(c.rect), c.rect.w, c.rect.h, screenTurn(c.rotation),
+                          margin(std::max(c.rect.w, c.rect.h) / 2));
+    case Kind::Line: {
+      const float r = std::max(c.size, 1.0f) / 2;
+      return pointBounds({c.a, c.b}, r + margin(r));
+    }
+    case Kind::Text: {
+      const PixelRect at = text_.drawnRect(c.text, c.rect, c.size, c.color, c.align, c.bold);
+      return {at.x - 1, at.y - 1, at.w + 2, at.h + 2};
+    }
+    case Kind::Triangle:
+      return pointBounds({c.a, c.b, c.c}, 1.5f);
+  }
+  return {};
 }
 
 }  // namespace ww

@@ -11,30 +11,64 @@ namespace ww {
 namespace {
 uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 uint32_t rgbKey(Color c) { return uint32_t{channel(c.r)} << 16 | uint32_t{channel(c.g)} << 8 | channel(c.b); }
-
-TTF_Font* openFont(const std::string& path, std::string& error) {
-  if (path.empty()) return nullptr;
-  TTF_Font* font = TTF_OpenFont(path.c_str(), 32);
-  if (!font) error = "cannot open the font " + path + ": " + TTF_GetError();
-  return font;
-}
+int pixelSize(float sizePixels) { return std::max(1, static_cast<int>(std::lround(sizePixels))); }
 }  // namespace
 
 SdlText::SdlText(SDL_Renderer* renderer, const std::string& boldFont, const std::string& regularFont)
-    : renderer_(renderer) {
+    : renderer_(renderer), boldPath_(boldFont), regularPath_(regularFont) {
   if (!TTF_WasInit() && TTF_Init() != 0) {
     error_ = std::string("cannot start SDL_ttf: ") + TTF_GetError();
     return;
   }
-  bold_ = openFont(boldFont, error_);
-  std::string ignored;
-  regular_ = openFont(regularFont, ignored);
+  ok_ = !boldPath_.empty() && font(32, true) != nullptr;
+  if (!ok_ && error_.empty()) error_ = "no font to draw text with";
 }
 
 SdlText::~SdlText() {
+  dropTextures();
+  for (auto& [key, f] : fonts_) TTF_CloseFont(f.font);
+}
+
+void SdlText::dropTextures() {
   for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
-  if (regular_) TTF_CloseFont(regular_);
-  if (bold_) TTF_CloseFont(bold_);
+  entries_.clear();
+  ages_.clear();
+  bytes_ = 0;
+}
+
+TTF_Font* SdlText::font(int size, bool bold) {
+  if (regularPath_.empty()) bold = true;
+  const FontKey key{size, bold};
+  if (auto found = fonts_.find(key); found != fonts_.end()) {
+    fontAges_.splice(fontAges_.begin(), fontAges_, found->second.age);
+    return found->second.font;
+  }
+  const std::string& path = bold ? boldPath_ : regularPath_;
+  TTF_Font* opened = TTF_OpenFont(path.c_str(), size);
+  if (!opened) {
+    if (!ok_) error_ = "cannot open the font " + path + ": " + TTF_GetError();
+    return nullptr;
+  }
+  if (fonts_.size() >= kMaxFonts) {
+    auto oldest = fonts_.find(fontAges_.back());
+    TTF_CloseFont(oldest->second.font);
+    fonts_.erase(oldest);
+    fontAges_.pop_back();
+  }
+  fontAges_.push_front(key);
+  fonts_.emplace(key, Font{opened, fontAges_.begin()});
+  return opened;
+}
+
+int SdlText::measuredWidth(const std::string& text, int size, bool bold) {
+  const auto key = std::make_tuple(text, size, bold);
+  if (auto found = widths_.find(key); found != widths_.end()) return found->second;
+  int w = 0, h = 0;
+  TTF_Font* f = font(size, bold);
+  if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) w = 0;
+  if (widths_.size() >= kMaxMeasures) widths_.clear();  // labels rarely change; start again when full
+  widths_.emplace(key, w);
+  return w;
 }
 
 void SdlText::evictUntilRoom(size_t incomingBytes) {
@@ -53,17 +87,17 @@ const SdlText::Entry* SdlText::lookup(const Key& key, const std::string& text, i
     ages_.splice(ages_.begin(), ages_, found->second.age);
     return &found->second;
   }
-  TTF_Font* font = bold || !regular_ ? bold_ : regular_;
-  TTF_SetFontSize(font, size);
+  TTF_Font* f = font(size, bold);
+  if (!f) return nullptr;
   const SDL_Color ink{channel(color.r), channel(color.g), channel(color.b), 255};
   SDL_Surface* surface = nullptr;
   if (wrap > 0) {
-    TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                  : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                              : TTF_WRAPPED_ALIGN_CENTER);
-    surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ink, static_cast<Uint32>(wrap));
+    TTF_SetFontWrappedAlign(f, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                               : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                           : TTF_WRAPPED_ALIGN_CENTER);
+    surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), ink, static_cast<Uint32>(wrap));
   } else {
-    surface = TTF_RenderUTF8_Blended(font, text.c_str(), ink);
+    surface = TTF_RenderUTF8_Blended(f, text.c_str(), ink);
   }
   if (!surface) return nullptr;
   const size_t bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
@@ -78,29 +112,37 @@ const SdlText::Entry* SdlText::lookup(const Key& key, const std::string& text, i
   return &entries_.emplace(key, Entry{texture, w, h, bytes, ages_.begin()}).first->second;
 }
 
-void SdlText::draw(const std::string& text, const PixelRect& box, float sizePixels, Color color, TextAlign align,
-                   bool bold) {
-  if (!bold_ || text.empty() || sizePixels < 1) return;
-  const int size = std::max(1, static_cast<int>(std::lround(sizePixels)));
-  TTF_Font* font = bold || !regular_ ? bold_ : regular_;
+SdlText::Placed SdlText::place(const std::string& text, const PixelRect& box, float sizePixels, Color color,
+                               TextAlign align, bool bold) {
+  if (!ok_ || text.empty() || sizePixels < 1) return {};
+  const int size = pixelSize(sizePixels);
   int wrap = 0;
   const bool multiLine = text.find('\n') != std::string::npos;
-  if (multiLine || box.w >= static_cast<float>(size)) {
-    int w = 0, h = 0;
-    TTF_SetFontSize(font, size);
-    if (multiLine || (TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && static_cast<float>(w) > box.w + 1))
-      wrap = std::max(size, static_cast<int>(box.w));
-  }
+  if (multiLine ||
+      (box.w >= static_cast<float>(size) && static_cast<float>(measuredWidth(text, size, bold)) > box.w + 1))
+    wrap = std::max(size, static_cast<int>(box.w));
   const Key key{text, size, rgbKey(color), bold, wrap, wrap > 0 ? static_cast<int>(align) : 0};
   const Entry* entry = lookup(key, text, size, color, bold, wrap, align);
-  if (!entry) return;
-  SDL_SetTextureAlphaMod(entry->texture, channel(color.a));
+  if (!entry) return {};
   float x = box.x + (box.w - static_cast<float>(entry->w)) / 2;
   if (align == TextAlign::Left) x = box.x;
   if (align == TextAlign::Right) x = box.x + box.w - static_cast<float>(entry->w);
   const float y = box.y + (box.h - static_cast<float>(entry->h)) / 2;
-  const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(entry->w), static_cast<float>(entry->h)};
-  SDL_RenderCopyF(renderer_, entry->texture, nullptr, &dst);
+  return {entry, {std::round(x), std::round(y), static_cast<float>(entry->w), static_cast<float>(entry->h)}};
+}
+
+PixelRect SdlText::drawnRect(const std::string& text, const PixelRect& box, float sizePixels, Color color,
+                             TextAlign align, bool bold) {
+  return place(text, box, sizePixels, color, align, bold).at;
+}
+
+void SdlText::draw(const std::string& text, const PixelRect& box, float sizePixels, Color color, TextAlign align,
+                   bool bold) {
+  const Placed placed = place(text, box, sizePixels, color, align, bold);
+  if (!placed.entry) return;
+  SDL_SetTextureAlphaMod(placed.entry->texture, channel(color.a));
+  const SDL_FRect dst{placed.at.x, placed.at.y, placed.at.w, placed.at.h};
+  SDL_RenderCopyF(renderer_, placed.entry->texture, nullptr, &dst);
 }
 
 }  // namespace ww

@@ -1,7 +1,12 @@
 #pragma once
-// Text for an SDL renderer through SDL2_ttf: one font per weight, sized per call, and a bounded
-// cache of rendered textures keyed by text, pixel size, colour, weight and wrap width (least
-// recently used first out). Alpha is applied when drawing, so a fading label reuses its texture.
+// Text for an SDL renderer through SDL2_ttf. Each label is measured and rendered once: one TTF_Font
+// per weight and pixel size in use (so no font changes size and loses its glyphs), a cache of
+// measured widths, and a cache of rendered textures keyed by text, pixel size, colour, weight and
+// wrap width; every cache is bounded (least recently used first out). Alpha is applied when drawing,
+// so a fading label reuses its texture.
+//
+//   SdlText text(renderer, boldPath, regularPath);
+//   text.draw("LEVEL", box, 28, white, TextAlign::Center, true);
 #include <cstdint>
 #include <list>
 #include <map>
@@ -21,7 +26,9 @@ namespace ww {
 class SdlText {
  public:
   static constexpr size_t kMaxTextures = 768;
-  static constexpr size_t kMaxTextureBytes = size_t{24} << 20;
+  static constexpr size_t kMaxTextureBytes = size_t{12} << 20;
+  static constexpr size_t kMaxFonts = 24;
+  static constexpr size_t kMaxMeasures = 4096;
 
   // boldFont is required; regularFont may be empty (bold is used for both).
   SdlText(SDL_Renderer* renderer, const std::string& boldFont, const std::string& regularFont);
@@ -30,13 +37,19 @@ class SdlText {
   SdlText& operator=(const SdlText&) = delete;
 
   // False (with a reason) when the bold font could not be opened.
-  bool ok() const { return bold_ != nullptr; }
+  bool ok() const { return ok_; }
   const std::string& error() const { return error_; }
 
   void draw(const std::string& text, const PixelRect& box, float sizePixels, Color color, TextAlign align, bool bold);
+  // Where draw() puts the text (an empty rectangle when it draws nothing).
+  PixelRect drawnRect(const std::string& text, const PixelRect& box, float sizePixels, Color color, TextAlign align,
+                      bool bold);
+  // Drops every texture (the renderer lost them); fonts and measurements stay.
+  void dropTextures();
 
   size_t cachedTextures() const { return entries_.size(); }
   size_t cachedBytes() const { return bytes_; }
+  size_t openFonts() const { return fonts_.size(); }
 
  private:
   using Key = std::tuple<std::string, int, uint32_t, bool, int, int>;
@@ -46,14 +59,30 @@ class SdlText {
     size_t bytes;
     std::list<Key>::iterator age;
   };
+  using FontKey = std::pair<int, bool>;
+  struct Font {
+    TTF_Font* font;
+    std::list<FontKey>::iterator age;
+  };
+  struct Placed {
+    const Entry* entry = nullptr;
+    PixelRect at;
+  };
+  Placed place(const std::string& text, const PixelRect& box, float sizePixels, Color color, TextAlign align,
+               bool bold);
+  TTF_Font* font(int size, bool bold);
+  int measuredWidth(const std::string& text, int size, bool bold);
   const Entry* lookup(const Key& key, const std::string& text, int size, Color color, bool bold, int wrap,
                       TextAlign align);
   void evictUntilRoom(size_t incomingBytes);
 
   SDL_Renderer* renderer_;
-  TTF_Font* bold_ = nullptr;
-  TTF_Font* regular_ = nullptr;
+  std::string boldPath_, regularPath_;
+  bool ok_ = false;
   std::string error_;
+  std::map<FontKey, Font> fonts_;
+  std::list<FontKey> fontAges_;  // most recent first
+  std::map<std::tuple<std::string, int, bool>, int> widths_;
   std::map<Key, Entry> entries_;
   std::list<Key> ages_;  // most recent first
   size_t bytes_ = 0;

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include "backends/sdl/FontLocator.h"
 #include "backends/sdl/KeyMap.h"
 #include "backends/sdl/SdlPainter.h"
-#include "platform/SceneDrawer.h"
 #include "platform/World.h"
 
 namespace ww {
@@ -21,6 +21,8 @@ bool isSet(const char* variable) {
 }  // namespace
 
 SdlWindow::~SdlWindow() {
+  frames_.reset();
+  shapes_.reset();
   text_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -74,7 +76,8 @@ bool SdlWindow::open(const Options& options, std::string& error) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
     rendererName_ = info.name;
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // The software renderer says it has vsync on a window surface, but its presents do not wait.
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && rendererName_ != "software";
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   text_ = std::make_unique<SdlText>(renderer_, fonts.bold, fonts.regular);
@@ -82,6 +85,8 @@ bool SdlWindow::open(const Options& options, std::string& error) {
     error = text_->error();
     return false;
   }
+  shapes_ = std::make_unique<ShapeTextures>(renderer_);
+  frames_ = std::make_unique<RetainedFrame>(renderer_, *text_, *shapes_);
   return true;
 }
 
@@ -150,6 +155,10 @@ SdlWindow::Input SdlWindow::pollEvents() {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) keepMinimumSize(e.window.data1, e.window.data2);
+        // Shown again, uncovered or resized: what was on screen may be gone.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          redrawWhole_ = true;
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
@@ -185,6 +194,15 @@ SdlWindow::Input SdlWindow::pollEvents() {
         }
         break;
       }
+      case SDL_RENDER_TARGETS_RESET:
+        redrawWhole_ = true;
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+        // Every texture is gone with the device; they are made again as they are drawn.
+        text_->dropTextures();
+        shapes_->clear();
+        redrawWhole_ = true;
+        break;
       default:
         break;
     }
@@ -192,24 +210,69 @@ SdlWindow::Input SdlWindow::pollEvents() {
   return input;
 }
 
-void SdlWindow::draw(const World& world) {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderClear(renderer_);
-  const Viewport viewport(pixelWidth(), pixelHeight());
-  const PixelRect area = viewport.canvasArea();
-  const SDL_Rect clip{static_cast<int>(area.x + 0.5f), static_cast<int>(area.y + 0.5f), static_cast<int>(area.w + 0.5f),
-                      static_cast<int>(area.h + 0.5f)};
-  SDL_RenderSetClipRect(renderer_, &clip);
-  SdlPainter painter(renderer_, *text_);
-  SceneDrawer::draw(world, painter, viewport);
+bool SdlWindow::draw(const World& world) {
+  const int width = pixelWidth(), height = pixelHeight();
+  if (width != drawnWidth_ || height != drawnHeight_) {
+    shapes_->clear();  // made again at the sizes the new window needs
+    drawnWidth_ = width;
+    drawnHeight_ = height;
+    redrawWhole_ = true;
+  }
+  const bool whole = redrawWhole_ || backBuffer_ != BackBuffer::Kept;
+  const RetainedFrame::Drawn drawn = frames_->draw(world, Viewport(width, height), whole);
+  presented_ = drawn != RetainedFrame::Drawn::Nothing || backBuffer_ == BackBuffer::Unknown;
+  if (!presented_) return false;
+  redrawWhole_ = false;
+  if (backBuffer_ == BackBuffer::Unknown) markBackBuffer();
   SDL_RenderPresent(renderer_);
+  if (backBuffer_ == BackBuffer::Unknown) checkBackBuffer();
+  return true;
 }
 
-void SdlWindow::clearAndPresent() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderPresent(renderer_);
+// Over the first frames the top-left pixel is marked with a different near-black each frame (no
+// eye sees it); read back after the present, the back buffer must hold this frame's mark. A driver
+// that hands over another buffer, or an empty one, fails at once and every changed frame is drawn
+// whole there.
+void SdlWindow::markBackBuffer() {
+  ++marksMade_;
+  const SDL_Rect corner{0, 0, 1, 1};
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const float grey = static_cast<float>(marksMade_) / 255;
+  SdlPainter(renderer_, *text_, *shapes_).fillOpaque(corner, Color{grey, grey, grey, 1});
+}
+
+void SdlWindow::checkBackBuffer() {
+  Uint32 pixel = 0;
+  const SDL_Rect corner{0, 0, 1, 1};
+  const Uint32 mark = static_cast<Uint32>(marksMade_);
+  const bool kept = SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) == 0 &&
+                    (pixel & 0xFFFFFFu) == (mark << 16 | mark << 8 | mark);
+  if (!kept) {
+    backBuffer_ = BackBuffer::Lost;
+  } else if (marksMade_ >= kBackBufferMarks) {
+    backBuffer_ = BackBuffer::Kept;
+  }
+  // The mark goes with the next frame, drawn whole.
+  redrawWhole_ = true;
+}
+
+bool SdlWindow::readPixels(std::vector<uint8_t>& rgba) const {
+  const int w = pixelWidth(), h = pixelHeight();
+  rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+  return keepsBackBuffer() && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
+}
+
+void SdlWindow::waitForNextFrame() {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kFrame = std::chrono::microseconds(16667);
+  const auto now = Clock::now();
+  if (presented_ && vsync_) {
+    nextFrame_ = now + kFrame;
+    return;
+  }
+  if (nextFrame_ + kFrame < now) nextFrame_ = now;  // fallen behind: count from now
+  std::this_thread::sleep_until(nextFrame_);
+  nextFrame_ += kFrame;
 }
 
 }  // namespace ww

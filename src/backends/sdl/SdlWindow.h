@@ -4,16 +4,26 @@
 // become the game's pointer (the first finger down is the pointer; SDL's synthetic mouse events
 // for touches are ignored, so a touch is not seen twice).
 //
+// Drawing costs what changed: a frame that draws the same as the one on screen presents nothing, and
+// where the driver keeps the back buffer between presents (checked over the first frames by reading
+// back a pixel marked differently in each), a frame redraws only the rectangles that changed
+// (RetainedFrame); elsewhere a changed frame is drawn whole. Frames are paced at 60 a second when
+// vsync does not pace them (no vsync, the software renderer, or nothing presented).
+//
 //   SdlWindow window;
 //   if (!window.open({}, error)) ...
 //   SdlWindow::Input input = window.pollEvents();
-//   window.draw(world);   // clears, draws the scene and overlays, presents
+//   window.draw(world);          // draws what changed, presents if anything did
+//   window.waitForNextFrame();
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "backends/sdl/PointerPacer.h"
+#include "backends/sdl/RetainedFrame.h"
 #include "backends/sdl/SdlText.h"
+#include "backends/sdl/ShapeTextures.h"
 #include "platform/KeyPress.h"
 #include "platform/Pointer.h"
 
@@ -60,21 +70,38 @@ class SdlWindow {
   int pixelWidth() const;
   int pixelHeight() const;
   void toggleFullscreen();
-  // Clears to black, draws the world letterboxed into the drawable, presents (waits for vsync).
-  void draw(const World& world);
-  // Clears and presents only (the bare-program baseline of the benchmark).
-  void clearAndPresent();
+  // Draws the world letterboxed into the drawable (what changed since the frame on screen) and
+  // presents, or presents nothing when nothing changed. True when it presented.
+  bool draw(const World& world);
+  // Sleeps until a 60th of a second after the last frame began, unless its present waited for vsync.
+  void waitForNextFrame();
   bool vsync() const { return vsync_; }
   const std::string& rendererName() const { return rendererName_; }
+  // The driver keeps the back buffer between presents (known after the first few frames).
+  bool keepsBackBuffer() const { return backBuffer_ == BackBuffer::Kept; }
+  // The frame on screen, RGBA, where the back buffer is kept (the window tests compare it).
+  bool readPixels(std::vector<uint8_t>& rgba) const;
 
  private:
   static constexpr long long kNoFinger = -1;
+  static constexpr int kBackBufferMarks = 4;
+  enum class BackBuffer { Unknown, Kept, Lost };
   Vec2 toPixels(int x, int y) const;
   void keepMinimumSize(int width, int height);
+  void markBackBuffer();
+  void checkBackBuffer();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlText> text_;
+  std::unique_ptr<ShapeTextures> shapes_;
+  std::unique_ptr<RetainedFrame> frames_;
+  bool redrawWhole_ = true;
+  int drawnWidth_ = 0, drawnHeight_ = 0;
+  BackBuffer backBuffer_ = BackBuffer::Unknown;
+  int marksMade_ = 0;
+  bool presented_ = false;
+  std::chrono::steady_clock::time_point nextFrame_{};
   PointerPacer pacer_;
   struct Placement {
     int x = 0, y = 0, w = 540, h = 960;

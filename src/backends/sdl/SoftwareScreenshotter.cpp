@@ -6,6 +6,7 @@
 #include "backends/sdl/PngWriter.h"
 #include "backends/sdl/SdlPainter.h"
 #include "backends/sdl/SdlText.h"
+#include "backends/sdl/ShapeTextures.h"
 #include "platform/SceneDrawer.h"
 #include "platform/World.h"
 
@@ -35,7 +36,7 @@ class SoftwareScreenshotter : public Screenshotter {
     const SDL_Rect clip{static_cast<int>(area.x + 0.5f), static_cast<int>(area.y + 0.5f),
                         static_cast<int>(area.w + 0.5f), static_cast<int>(area.h + 0.5f)};
     SDL_RenderSetClipRect(renderer_.get(), &clip);
-    SdlPainter painter(renderer_.get(), *text_);
+    SdlPainter painter(renderer_.get(), *text_, *shapes_);
     SceneDrawer::draw(world, painter, viewport);
     SDL_RenderPresent(renderer_.get());
     SDL_Surface* s = surface_.get();
@@ -49,6 +50,7 @@ class SoftwareScreenshotter : public Screenshotter {
  private:
   bool prepare(int w, int h, std::string& error) {
     if (surface_ && surface_->w == w && surface_->h == h) return true;
+    shapes_.reset();
     text_.reset();
     renderer_.reset();
     // RGBA in memory order on every machine, as PNG wants it.
@@ -79,6 +81,7 @@ class SoftwareScreenshotter : public Screenshotter {
       surface_.reset();
       return false;
     }
+    shapes_ = std::make_unique<ShapeTextures>(renderer_.get());
     return true;
   }
 
@@ -86,6 +89,7 @@ class SoftwareScreenshotter : public Screenshotter {
   std::unique_ptr<SDL_Surface, SurfaceDeleter> surface_;
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
   std::unique_ptr<SdlText> text_;
+  std::unique_ptr<ShapeTextures> shapes_;
 };
 }  // namespace
 

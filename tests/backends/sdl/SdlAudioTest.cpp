@@ -102,6 +102,19 @@ TEST_F(SdlAudioOnTheDummyDevice, AnEffectAskedForBeforeItsTurnIsMadeAtOnceAndHea
   EXPECT_EQ(audio.soundBytes(), bytesOfEffectsAtTheGamesRate()) << "made once, not again in its turn";
 }
 
+TEST_F(SdlAudioOnTheDummyDevice, MusicFadesInAndAMuteSilencesItAtOnceEvenWhileItFades) {
+  for (int i = 0; i < 600 && !audio.musicPlaying(); ++i) audio.setMusic("GameMusic", false);
+  ASSERT_TRUE(audio.musicPlaying());
+  EXPECT_LT(Mix_Volume(SdlAudio::kMusicChannel, -1), SdlAudio::kMusicVolume) << "it starts quiet";
+  audio.setMusic("GameMusic", true);
+  EXPECT_EQ(Mix_Volume(SdlAudio::kMusicChannel, -1), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(SdlAudio::kMusicFadeMs / 2));
+  EXPECT_EQ(Mix_Volume(SdlAudio::kMusicChannel, -1), 0) << "nothing raises it behind the mute";
+  std::this_thread::sleep_for(std::chrono::milliseconds(SdlAudio::kMusicFadeMs));
+  audio.setMusic("GameMusic", false);
+  EXPECT_EQ(Mix_Volume(SdlAudio::kMusicChannel, -1), SdlAudio::kMusicVolume) << "faded in by now";
+}
+
 TEST_F(SdlAudioOnTheDummyDevice, MusicIsMadeOverFramesBeforeTheEffectsStillWaiting) {
   audio.setMusic("MenuMusic", false);
   EXPECT_FALSE(audio.musicPlaying()) << "a loop takes frames to make";
