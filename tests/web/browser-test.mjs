@@ -4,7 +4,8 @@
 // with touches completes level 1 and stores "unlock" 2; it is still 2 after a reload, in a second
 // tab (which first says the game is open in another tab, then takes over when the first closes),
 // offline with the server gone, and after the browser is closed and started again on the same
-// profile. On a desktop (1280 x 800, mouse): Escape and the back gesture pause and resume; the same
+// profile; a lost drawing context is reported, and the game starts again when it comes back.
+// On a desktop (1280 x 800, mouse): Escape and the back gesture pause and resume; the same
 // level played with the mouse is still saved after the browser is killed a second and a half later.
 // Screenshots of the phone go to build/web-test/screenshots (WORDWHEEL_WEB_SHOTS=DIR: there too).
 import fs from 'node:fs';
@@ -169,6 +170,17 @@ try {
   page = await open(browser, url, phone);
   await waitReady(page);
   check((await prefs(page)).unlock === 2, 'the browser closed and started again on the same profile: "unlock" is still 2');
+
+  // The drawing context lost (as a phone does under memory pressure), then given back.
+  const context = await page.evaluateHandle(() => document.getElementById('canvas').getContext('webgl').getExtension('WEBGL_lose_context'));
+  await page.evaluate((lose) => lose.loseContext(), context);
+  await page.waitForFunction(() => document.body.innerText.includes('lost its display'), { timeout: 10000 });
+  check(true, 'a lost drawing context is reported on the page');
+  const reloaded = page.waitForNavigation();
+  await page.evaluate((lose) => lose.restoreContext(), context);
+  await reloaded;
+  await waitReady(page);
+  check((await prefs(page)).unlock === 2, 'the context given back, the game starts again with "unlock" 2');
   await browser.close();
 
   // The desktop, with a mouse and a keyboard, in a fresh profile.
