@@ -253,11 +253,11 @@ const std::map<std::string, IconDrawer>& icons() {
          p.line(0.06f, 0.06f, 0.94f, 0.94f, 0.1f, p.shade());
          p.line(0.06f, 0.06f, 0.94f, 0.94f, 0.06f);
        }},
+      // The rim and the star stamped on a coin; the coin's own disc is the image it is drawn on.
       {"coin",
        [](const IconPen& p) {
-         p.disc(0.5f, 0.5f, 0.48f);
-         p.ring(0.5f, 0.5f, 0.36f, 0.06f);
-         star(p, 0.5f, 0.52f, 0.22f, 0.09f);
+         p.ring(0.5f, 0.5f, 0.46f, 0.08f);
+         star(p, 0.5f, 0.53f, 0.3f, 0.13f);
        }},
       {"gift",
        [](const IconPen& p) {

@@ -37,8 +37,8 @@ class SceneDrawer {
 
   // Icons drawn from primitives inside `box` (its central square): "pause", "play", "shuffle",
   // "bulb" (hint), "sound" (or "sound-on"), "sound-off", "music" (or "music-on"), "music-off",
-  // "coin", "gift", "star", "lock", "back", "close", "cart", "home", "calendar", "check", "video",
-  // "settings", "next", "menu", "paw".
+  // "coin" (a rim and a star, for a disc of the coin's colour), "gift", "star", "lock", "back",
+  // "close", "cart", "home", "calendar", "check", "video", "settings", "next", "menu", "paw".
   // Returns false (drawing nothing) for an unknown name.
   static bool drawIcon(const std::string& name, const PixelRect& box, Color color, Painter& painter);
 

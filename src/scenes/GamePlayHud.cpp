@@ -1,5 +1,7 @@
 #include "scenes/GamePlayHud.h"
 
+#include <utility>
+
 #include "platform/Animation.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
@@ -10,6 +12,7 @@
 #include "play/FloatingAmount.h"
 #include "play/LevelHandler.h"
 #include "play/stepsMove.h"
+#include "scenes/effects/CentredPair.h"
 #include "scenes/effects/ClosingGap.h"
 #include "scenes/effects/GlowFit.h"
 #include "scenes/ShopPanel.h"
@@ -20,6 +23,8 @@ namespace ww {
 
 namespace {
 constexpr float kCaptionFont = 40;
+// The middle of the top bar's free stretch, between the shop button and the coins.
+constexpr float kCaptionCentre = -5;
 
 GameObject& circle(World& world, GameObject& parent, const std::string& name, Vec3 at, float diameter, Color color) {
   GameObject& node = makeNode(world, &parent, name, at, {diameter, diameter});
@@ -102,6 +107,13 @@ void buildTopBar(World& world, GameObject& canvas, UIManager& ui, LevelHandler& 
   levelCaption.get<Label>()->align = TextAlign::Right;
   GameObject& levelNumber = makeLabel(world, bar, "LevelNumber", {135, -30, 0}, {130, 56}, "", 44, palette.text);
   levelNumber.get<Label>()->align = TextAlign::Left;
+  // Both lines stand centred between the buttons and the coins, however long the sub-pack's word.
+  for (auto [word, number] : {std::pair{&packName, &packLevel}, std::pair{&levelCaption, &levelNumber}}) {
+    CentredPair& pair = bar.add<CentredPair>();
+    pair.first = word;
+    pair.second = number;
+    pair.centreX = kCaptionCentre;
+  }
 
   GameObject& coins = makePanel(world, bar, "CoinsPanel", {395, 10, 0}, {250, 96}, kit::kInk.withAlpha(0.55f), 48);
   coins.get<Image>()->shape = Shape::Pill;
@@ -221,6 +233,9 @@ void buildCompleteDialog(World& world, GameObject& layer, UIManager& ui, LevelHa
 void buildRateDialog(World& world, GameObject& layer, UIManager& ui, const ThemePalette& palette) {
   GameObject& dialog = makeDialog(world, layer, "RateUSDialog", {820, 640}, "Rate Wordwheel", palette);
   GameObject& card = cardOf(dialog);
+  // It opens over the complete dialog: a little low, so it covers that dialog's buttons whole and
+  // leaves its title (and "Well done!") to read above, rather than cutting a button in two.
+  card.setLocalPosition({0, -100, 0});
   makeLabel(world, card, "RateText", {0, 110, 0}, {740, 70}, "Enjoying it? Tell others!", 44, palette.onPanel);
   makeButton(world, card, "RateButton", {0, -40, 0}, {480, 130}, "RATE US", palette.primary())
       .get<Button>()

@@ -77,9 +77,14 @@ void buildLinkNotice(World& world, GameObject& canvas) {
   GameObject& holder = makeNode(world, &canvas, "LinkNotice");
   holder.add<Canvas>().order = 7;
   holder.add<LinkNotice>();
-  GameObject& panel = makePanel(world, holder, "LinkNoticePanel", {0, -700, 0}, {900, 120}, kit::kInk.withAlpha(0.94f), 60);
+  // At the foot of the screen, clear of the controls, wide enough for the line to stay on one line,
+  // and rimmed so it stands out from a dialog's dimmer.
+  GameObject& panel =
+      makePanel(world, holder, "LinkNoticePanel", {0, -850, 0}, {980, 120}, kit::kInk.withAlpha(0.94f), 60);
   panel.get<Image>()->shape = Shape::Pill;
-  makeLabel(world, panel, "LinkNoticeText", {}, {860, 100}, LinkNotice::kText, 44, kit::kWhite);
+  panel.get<Image>()->outlineWidth = 4;
+  panel.get<Image>()->outlineColor = kit::kWhite.withAlpha(0.5f);
+  makeLabel(world, panel, "LinkNoticeText", {}, {920, 100}, LinkNotice::kText, 42, kit::kWhite);
   panel.setActive(false);
 }
 

@@ -19,6 +19,12 @@ constexpr float kLetterArc = 60;
 
 bool near(Vec3 a, Vec3 b) { return std::abs(a.x - b.x) < 0.5f && std::abs(a.y - b.y) < 0.5f; }
 
+// The disc a wheel slot's letter sits on (its holder's "Bubble"), if it has one.
+Image* bubbleOf(const GameObject& holder) {
+  const GameObject* bubble = holder.findChild("Bubble");
+  return bubble ? bubble->get<Image>() : nullptr;
+}
+
 // The boxes of a panel or row that the layout shows.
 std::vector<GameObject*> shownBoxes(const GameObject& panelOrRow) {
   std::vector<GameObject*> out;
@@ -86,6 +92,14 @@ void BoardFeedback::answerNewlyFoundBoxes() {
     }
     if (!fresh.empty()) flyInto(group, fresh);
   }
+}
+
+void BoardFeedback::carryBubble(GameObject& flyer, const Image& bubble) {
+  const GameObject& disc = bubble.object();
+  flyer.setSize({disc.size().x * disc.worldScale().x, disc.size().y * disc.worldScale().y});
+  Image& image = flyer.add<Image>();
+  image.shape = bubble.shape;
+  image.color = bubble.color;
 }
 
 GameObject& BoardFeedback::flyingLabel(const std::string& text, const Label& like, Vec3 at) {
@@ -170,6 +184,9 @@ void BoardFeedback::glide(const std::array<std::string, 6>& before, const std::a
   for (const auto& g : glides_)
     if (GameObject* flyer = g.get()) world().destroy(*flyer);
   glides_.clear();
+  for (int i = 0; i < letters; ++i)
+    if (const GameObject* holder = handler->TextBox[static_cast<size_t>(i)].get())
+      if (Image* bubble = bubbleOf(*holder)) bubble->setEnabled(true);
   std::array<bool, 6> claimed{};
   std::array<int, 6> source{};
   source.fill(-1);
@@ -197,14 +214,20 @@ void BoardFeedback::glide(const std::array<std::string, 6>& before, const std::a
     const GameObject* toHolder = handler->TextBox[static_cast<size_t>(i)].get();
     if (!fromHolder || !toHolder) continue;
     GameObject& flyer = flyingLabel(label->text, *label, fromHolder->position());
+    // The letter moves on its disc: the slot's own disc waits, empty of both, until it lands.
+    Image* bubble = bubbleOf(*toHolder);
+    if (bubble) carryBubble(flyer, *bubble);
     Flight& flight = flyer.add<Flight>();
     flight.from = fromHolder->position();
     flight.to = toHolder->position();
     flight.seconds = kGlide;
     label->shownText = "";
+    if (bubble) bubble->setEnabled(false);
     Handle<Label> waiting(label);
-    flight.arrived = [waiting] {
+    Handle<Image> waitingBubble(bubble);
+    flight.arrived = [waiting, waitingBubble] {
       if (Label* l = waiting.get()) l->shownText.reset();
+      if (Image* b = waitingBubble.get()) b->setEnabled(true);
     };
     glides_.emplace_back(flyer);
   }

@@ -1,7 +1,7 @@
 #pragma once
 // Answers what the game did to the board with movement, after the game has done it: the letters of
 // a found word fly from the word plate into their boxes, each box popping as its letter lands; after
-// a shuffle each letter glides from its old slot to its new one. It only changes what is drawn: the
+// a shuffle each letter glides on its disc from its old slot to its new one. It only changes what is drawn: the
 // boxes are found, and the slots hold their new letters, from the moment the game says so.
 //
 //   BoardFeedback& feedback = layer.add<BoardFeedback>();   // layer draws above board and wheel
@@ -16,6 +16,7 @@
 
 namespace ww {
 
+class Image;
 class LevelHandler;
 class Label;
 
@@ -53,6 +54,7 @@ class BoardFeedback : public Behaviour {
   void followShuffles();
   void glide(const std::array<std::string, 6>& before, const std::array<std::string, 6>& after, int letters);
   GameObject& flyingLabel(const std::string& text, const Label& like, Vec3 at);
+  static void carryBubble(GameObject& flyer, const Image& bubble);
 
   std::vector<Group> groups_;
   std::array<std::string, 6> slotLetters_;

@@ -11,6 +11,7 @@
 #include "platform/Label.h"
 #include "platform/World.h"
 #include "scenes/effects/Flight.h"
+#include "scenes/effects/TextWidth.h"
 
 namespace ww {
 
@@ -38,19 +39,22 @@ int CoinCounter::coinsFor(long long gain) {
 void CoinCounter::onFirstFrame() {
   if (Label* label = object().get<Label>()) {
     value_ = parse(label->text);
-    label->shownText = label->text;
+    draw(*label, label->text);
   }
 }
 
 void CoinCounter::onDisable() {
   counting_ = false;
-  if (Label* label = object().get<Label>()) label->shownText.reset();
+  if (Label* label = object().get<Label>()) {
+    label->shownText.reset();
+    fitOnOneLine(*label);
+  }
 }
 
 void CoinCounter::onEnable() {
   if (Label* label = object().get<Label>()) {
     value_ = parse(label->text);
-    label->shownText = label->text;
+    draw(*label, label->text);
   }
 }
 
@@ -70,7 +74,7 @@ void CoinCounter::onFrame() {
     value_ = now;
   }
   if (!counting_) {
-    label->shownText = label->text;
+    draw(*label, label->text);
     return;
   }
   if (wait_ > 0) {
@@ -88,7 +92,19 @@ long long CoinCounter::drawnValue() const {
 }
 
 void CoinCounter::show(long long value) {
-  if (Label* label = object().get<Label>()) label->shownText = std::to_string(value);
+  if (Label* label = object().get<Label>()) draw(*label, std::to_string(value));
+}
+
+void CoinCounter::draw(Label& label, const std::string& text) {
+  label.shownText = text;
+  fitOnOneLine(label);
+}
+
+// A long count (five digits or more on the game screen) draws smaller rather than wrapping onto a
+// second line of its pill.
+void CoinCounter::fitOnOneLine(Label& label) {
+  if (!fullSize_) fullSize_ = label.fontSize;
+  label.fontSize = boldSizeToFit(label.drawnText(), *fullSize_, object().size().x);
 }
 
 void CoinCounter::startCount(long long from, long long to) {

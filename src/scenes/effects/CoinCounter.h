@@ -2,19 +2,23 @@
 // Counts a coin label up or down to the value the game wrote, for the eye only: the label's text
 // holds the new value at once (the game and scripts read it), while what is drawn runs from the old
 // value to the new one. Coins gained also fly to the counter from where they came from, and the
-// count starts as the first of them lands.
+// count starts as the first of them lands. A count too long for the label's box draws smaller, on
+// one line.
 //
 //   CoinCounter& counter = coinsText.add<CoinCounter>();
 //   counter.icon = &coinIcon;
 //   counter.layer = &effectsLayer;
 //   counter.sources = {&giftAmount, &giftButton};
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Behaviour.h"
 #include "platform/Handle.h"
 
 namespace ww {
+
+class Label;
 
 class CoinCounter : public Behaviour {
  public:
@@ -44,9 +48,12 @@ class CoinCounter : public Behaviour {
   void startCount(long long from, long long to);
   void launchCoins(long long gain);
   void show(long long value);
+  void draw(Label& label, const std::string& text);
+  void fitOnOneLine(Label& label);
   long long drawnValue() const;
 
   std::optional<long long> value_;
+  std::optional<float> fullSize_;  // the label's own font size
   long long from_ = 0;
   long long to_ = 0;
   double elapsed_ = 0;

@@ -111,6 +111,40 @@ TEST_F(BoardFeedbackOnLevelOne, AShuffleGlidesTheLettersWhileTheSlotsHoldTheirNe
   EXPECT_TRUE(game.drag(after.substr(0, 2))) << "the next drag reads the new letters";
 }
 
+TEST_F(BoardFeedbackOnLevelOne, AShuffledLetterTravelsOnItsDiscAndNoDiscIsLeftEmptyOnceTheyLand) {
+  auto disc = [&](int slot) -> Image& {
+    return *game.object("TextBoxHolder" + std::to_string(slot) + "/Bubble").get<Image>();
+  };
+  auto flyingDiscs = [&] {
+    int n = 0;
+    game.world().forEachObject([&](GameObject& o) {
+      const Image* image = o.get<Image>();
+      n += o.name() == "FlyingLetter" && image && image->color == disc(1).color && image->shape == Shape::Circle;
+    });
+    return n;
+  };
+  auto emptyDiscs = [&] {
+    int n = 0;
+    for (int slot = 1; slot <= 3; ++slot) n += !disc(slot).enabled();
+    return n;
+  };
+  int moved = 0;
+  for (int tries = 0; tries < 20 && moved == 0; ++tries) {
+    game.waitSeconds(0.5);
+    game.tap("ShuffleButton");
+    moved = static_cast<int>(feedback().flying());
+  }
+  ASSERT_GT(moved, 0) << "some shuffle moved a letter";
+  EXPECT_EQ(flyingDiscs(), moved) << "each moving letter carries a disc like the slots'";
+  EXPECT_EQ(emptyDiscs(), moved) << "the slots it goes to wait without theirs";
+  // A second shuffle in mid-glide starts over from there; when it ends every slot has its disc.
+  game.frames(5);
+  game.tap("ShuffleButton");
+  game.waitSeconds(BoardFeedback::kGlide + GameHarness::kFrame);
+  EXPECT_EQ(feedback().flying(), 0u);
+  EXPECT_EQ(emptyDiscs(), 0);
+}
+
 TEST_F(BoardFeedbackOnLevelOne, ARejectedWordShakesOnItsPlateUntilTheShakeEnds) {
   GameObject& standIn = game.object("RejectedWordPlate");
   const RejectedWordPlate& rejected = *game.object("SelectedText").get<RejectedWordPlate>();
