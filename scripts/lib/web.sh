@@ -196,6 +196,10 @@ run_browser_test() {
     echo "browser test skipped: puppeteer-core cannot be installed from npm (see $work/npm.log)"
     return 0
   fi
+  if ! (web_toolchain_env && fetch_web_sources) >"$work/fetch.log" 2>&1; then
+    echo "browser test skipped: Debian's source packages cannot be fetched (see $work/fetch.log)"
+    return 0
+  fi
   build_web >"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log" >&2; echo "the browser build failed" >&2; return 1; }
   WORDWHEEL_CHROMIUM=$(command -v chromium) \
     node tests/web/browser-test.mjs --site build/web --game build/default/wordwheel --work "$work"
