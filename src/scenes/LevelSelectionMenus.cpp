@@ -83,10 +83,12 @@ void buildMainMenu(World& world, GameObject& canvas, UIContoller& ui) {
   ui.mainmenuPanel = menu;
   ui.mainmenupanel = menu;
 
-  GameObject& coins = makePanel(world, menu, "CoinsPill", {300, 850, 0}, {360, 110}, kit::kWhite, 55);
+  // The balance on a dark pill, as on the game screen and in the rewards: a white pill here read as
+  // one more button, and it does nothing when pressed.
+  GameObject& coins = makePanel(world, menu, "CoinsPill", {300, 850, 0}, {360, 110}, kit::kInk.withAlpha(0.55f), 55);
   coins.get<Image>()->shape = Shape::Pill;
   makeCoinIcon(world, coins, "Coin", {-120, 0, 0}, 80);
-  GameObject& coinsText = makeLabel(world, coins, names::kCoinsText, {40, 0, 0}, {220, 100}, "0", 60, kit::kInk);
+  GameObject& coinsText = makeLabel(world, coins, names::kCoinsText, {40, 0, 0}, {220, 100}, "0", 60, kit::kWhite);
   ui.coinsText = coinsText.get<Label>();
 
   makeLabel(world, menu, "Title", {0, 620, 0}, {1000, 160}, "Wordwheel", 140, kit::kWhite);
