@@ -10,12 +10,13 @@
 //  - the main menu left alone: CPU seconds per second and presents per second;
 //  - peak resident memory of the whole run;
 //  - the same at 540 x 960 with SDL's software renderer;
-//  - start-up: process start to the first presented frame (median of `runs`).
+//  - start-up: process start to the first presented frame (median of `runs`), on the save the game
+//    left before and on a fresh data directory.
 //
 // Both programs run with vsync off (SDL_RENDER_VSYNC=0) and pace themselves at 60 frames a second,
 // so the figures are the work; the pointer is moved through XTest as a mouse would.
 //
-//   bench_desktop WORDWHEEL_BINARY [runs]
+//   bench_desktop WORDWHEEL_BINARY [start-up runs (10)] [rounds of the measured runs (3)]
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -71,7 +72,9 @@ Stats stats(std::vector<double> values) {
 
 // The same window as the game's (title, flags, hints, renderer), cleared to black and presented,
 // 60 times a second when vsync does not pace it, until the window is closed or SIGTERM comes.
-int bareProgram() {
+// With `quad`, it also draws one small textured quad a frame: the least any program that draws
+// pays (a software GL compiles its first pipeline then).
+int bareProgram(bool quad) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
   SDL_Window* window = SDL_CreateWindow("Wordwheel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
@@ -84,17 +87,26 @@ int bareProgram() {
   // As the game does: the software renderer's vsync on a window surface does not wait.
   const bool vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
                      std::string(info.name) != "software";
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 8, 8);
+  const std::vector<uint32_t> white(64, 0xFFFFFFFFu);
+  SDL_UpdateTexture(texture, nullptr, white.data(), 8 * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   auto next = Clock::now();
   for (bool quit = false; !quit;) {
     for (SDL_Event e; SDL_PollEvent(&e);) quit = quit || e.type == SDL_QUIT;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    if (quad) {
+      const SDL_FRect at{100, 100, 64, 64};
+      SDL_RenderCopyF(renderer, texture, nullptr, &at);
+    }
     SDL_RenderPresent(renderer);
     if (vsync) continue;
     next += std::chrono::microseconds(16667);
     if (next < Clock::now()) next = Clock::now();
     std::this_thread::sleep_until(next);
   }
+  SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();
@@ -258,13 +270,20 @@ bool prepareStore(const std::string& dir, std::string& error) {
   return true;
 }
 
+// What the runs of one program in one setup measured, pooled over the rounds.
 struct Figures {
-  Stats drag;
-  double cpuPerDragFrameMs = 0;
-  double idleCpuPerSecond = 0, idlePresentsPerSecond = 0;
+  std::vector<double> dragWork;  // ms, every frame presented while dragging
+  double dragCpuSeconds = 0;
+  double idleCpuSeconds = 0, idleSeconds = 0, idlePresents = 0;
   double peakMiB = 0;
   double sceneLoadMs = 0;
-  size_t dragFrames = 0;
+
+  Stats drag() const { return stats(dragWork); }
+  double cpuPerDragFrameMs() const {
+    return dragWork.empty() ? 0 : dragCpuSeconds * 1000 / static_cast<double>(dragWork.size());
+  }
+  double idleCpuPerSecond() const { return idleSeconds > 0 ? idleCpuSeconds / idleSeconds : 0; }
+  double idlePresentsPerSecond() const { return idleSeconds > 0 ? idlePresents / idleSeconds : 0; }
 };
 
 struct Setup {
@@ -297,7 +316,8 @@ bool measure(const std::vector<std::string>& args, const Setup& setup, const Lay
   const double idleCpu = cpuSeconds(child.pid);
   pause(5);
   const long long idleTo = monotonicNs();
-  figures.idleCpuPerSecond = (cpuSeconds(child.pid) - idleCpu) / (static_cast<double>(idleTo - idleFrom) / 1e9);
+  figures.idleCpuSeconds += cpuSeconds(child.pid) - idleCpu;
+  figures.idleSeconds += static_cast<double>(idleTo - idleFrom) / 1e9;
 
   pointer.move(layout.play);
   pause(0.1);
@@ -327,20 +347,18 @@ bool measure(const std::vector<std::string>& args, const Setup& setup, const Lay
   const long long dragTo = monotonicNs();
   const double cpu = cpuSeconds(child.pid) - dragCpu;
   pointer.button(false);
-  figures.peakMiB = peakResidentMiB(child.pid);
+  figures.peakMiB = std::max(figures.peakMiB, peakResidentMiB(child.pid));
   kill(child.pid, SIGTERM);
   int status = 0;
   waitpid(child.pid, &status, 0);
 
   const std::vector<Present> presents = readPresents(child.probeFile);
   const std::vector<double> work = workBetween(presents, dragFrom, dragTo);
-  figures.drag = stats(work);
-  figures.dragFrames = work.size();
-  figures.cpuPerDragFrameMs = work.empty() ? 0 : cpu * 1000 / static_cast<double>(work.size());
-  figures.idlePresentsPerSecond = static_cast<double>(workBetween(presents, idleFrom, idleTo).size()) /
-                                  (static_cast<double>(idleTo - idleFrom) / 1e9);
+  figures.dragWork.insert(figures.dragWork.end(), work.begin(), work.end());
+  figures.dragCpuSeconds += cpu;
+  figures.idlePresents += static_cast<double>(workBetween(presents, idleFrom, idleTo).size());
   const std::vector<double> load = workBetween(presents, tapped, tapped + 500000000LL);
-  figures.sceneLoadMs = load.empty() ? 0 : *std::max_element(load.begin(), load.end());
+  for (double ms : load) figures.sceneLoadMs = std::max(figures.sceneLoadMs, ms);
   if (work.empty())
     std::fprintf(stderr, "bench_desktop: %s presented nothing while dragging (%zu presents in all, exit status %d)\n",
                  args[0].c_str(), presents.size(), status);
@@ -370,7 +388,7 @@ void row(const char* what, double game, double bare, const char* unit, const cha
               target);
 }
 
-int benchmark(const std::string& game, int runs) {
+int benchmark(const std::string& game, int runs, int rounds) {
   if (!std::getenv("DISPLAY")) {
     std::fprintf(stderr, "bench_desktop: no DISPLAY (bench/desktop.sh starts Xvfb)\n");
     return 1;
@@ -388,66 +406,94 @@ int benchmark(const std::string& game, int runs) {
   const std::vector<std::string> bare = {self, "--bare"};
   std::string error;
 
-  // Start-up, the two programs in turn so both see the same machine.
-  std::vector<double> gameStart, bareStart;
+  // Start-up, the programs in turn so all see the same machine: the game on the save it left the
+  // time before (as a player starts it), and on a fresh data directory (the first start ever, which
+  // also makes the save).
+  std::vector<double> gameStart, freshStart, bareStart;
   double gameStartPeak = 0, bareStartPeak = 0;
-  for (int i = 0; i < runs; ++i) {
-    const std::string data = scratch + "/start-" + std::to_string(i);
-    gameStart.push_back(timeToFirstFrame({game, "--data-dir", data}, scratch, gameStartPeak));
-    bareStart.push_back(timeToFirstFrame(bare, scratch, bareStartPeak));
+  const std::string saved = scratch + "/start-saved";
+  if (!prepareStore(saved, error)) {
+    std::fprintf(stderr, "bench_desktop: %s\n", error.c_str());
+    return 1;
   }
-  if (std::count(gameStart.begin(), gameStart.end(), -1.0) || std::count(bareStart.begin(), bareStart.end(), -1.0)) {
+  for (int i = 0; i < runs; ++i) {
+    const std::string fresh = scratch + "/start-" + std::to_string(i);
+    gameStart.push_back(timeToFirstFrame({game, "--data-dir", saved}, scratch, gameStartPeak));
+    bareStart.push_back(timeToFirstFrame(bare, scratch, bareStartPeak));
+    freshStart.push_back(timeToFirstFrame({game, "--data-dir", fresh}, scratch, gameStartPeak));
+  }
+  if (std::count(gameStart.begin(), gameStart.end(), -1.0) || std::count(bareStart.begin(), bareStart.end(), -1.0) ||
+      std::count(freshStart.begin(), freshStart.end(), -1.0)) {
     std::fprintf(stderr, "bench_desktop: a start-up run failed (is there a display?)\n");
     return 1;
   }
 
+  // Each setup's programs in turn, the round's first one alternating, so both see the machine alike.
   const Setup setups[] = {{540, 960, false}, {1080, 1920, false}, {540, 960, true}};
   Figures gameFigures[3], bareFigures[3];
-  for (int s = 0; s < 3; ++s) {
-    Layout layout;
-    if (!layoutAt(setups[s].width, setups[s].height, layout, error)) {
+  Layout layouts[3];
+  for (int s = 0; s < 3; ++s)
+    if (!layoutAt(setups[s].width, setups[s].height, layouts[s], error)) {
       std::fprintf(stderr, "bench_desktop: %s\n", error.c_str());
       return 1;
     }
-    const std::string data = scratch + "/data-" + std::to_string(s);
-    if (!prepareStore(data, error)) {
-      std::fprintf(stderr, "bench_desktop: %s\n", error.c_str());
-      return 1;
+  for (int round = 0; round < rounds; ++round)
+    for (int s = 0; s < 3; ++s) {
+      const std::string data = scratch + "/data-" + std::to_string(round) + "-" + std::to_string(s);
+      if (!prepareStore(data, error)) {
+        std::fprintf(stderr, "bench_desktop: %s\n", error.c_str());
+        return 1;
+      }
+      const auto measureGame = [&] {
+        return measure({game, "--data-dir", data}, setups[s], layouts[s], pointer, scratch, gameFigures[s]);
+      };
+      const auto measureBare = [&] { return measure(bare, setups[s], layouts[s], pointer, scratch, bareFigures[s]); };
+      if (!(round % 2 == 0 ? measureBare() && measureGame() : measureGame() && measureBare())) {
+        std::fprintf(stderr, "bench_desktop: a measured run failed at %dx%d\n", setups[s].width, setups[s].height);
+        return 1;
+      }
     }
-    if (!measure(bare, setups[s], layout, pointer, scratch, bareFigures[s]) ||
-        !measure({game, "--data-dir", data}, setups[s], layout, pointer, scratch, gameFigures[s])) {
-      std::fprintf(stderr, "bench_desktop: a measured run failed at %dx%d\n", setups[s].width, setups[s].height);
-      return 1;
-    }
+  // The floor under the memory figure: the bare program drawing one quad a frame.
+  Figures quadFigures;
+  if (!measure({self, "--bare-quad"}, setups[0], layouts[0], pointer, scratch, quadFigures)) {
+    std::fprintf(stderr, "bench_desktop: the bare program drawing a quad did not run\n");
+    return 1;
   }
   std::error_code ignored;
   std::filesystem::remove_all(scratch, ignored);
 
-  std::printf("Both programs in turn on Xvfb, vsync off, paced at 60 frames a second; %zu drag frames a run.\n",
-              gameFigures[0].dragFrames);
+  std::printf(
+      "Both programs in turn on Xvfb, vsync off, paced at 60 frames a second; %d rounds of 10 s of dragging; "
+      "%zu frames of the game presented while dragging at 540x960.\n",
+      rounds, gameFigures[0].dragWork.size());
   std::printf("| measure | game | bare SDL2 | ratio | target |\n|---|---|---|---|---|\n");
   const char* size[] = {"540x960", "1080x1920", "540x960, software renderer"};
   for (int s = 0; s < 3; ++s) {
     const Figures &g = gameFigures[s], &b = bareFigures[s];
     char what[160];
     std::snprintf(what, sizeof what, "work per drag frame, median (%s)", size[s]);
-    row(what, g.drag.median, b.drag.median, "ms", "");
+    row(what, g.drag().median, b.drag().median, "ms", "");
     std::snprintf(what, sizeof what, "work per drag frame, p99 (%s)", size[s]);
-    row(what, g.drag.p99, b.drag.p99, "ms", s == 2 ? "game < 8 ms" : "<= 2x");
+    row(what, g.drag().p99, b.drag().p99, "ms", s == 2 ? "game < 8 ms" : "<= 2x");
     std::snprintf(what, sizeof what, "CPU per drag frame, all threads (%s)", size[s]);
-    row(what, g.cpuPerDragFrameMs, b.cpuPerDragFrameMs, "ms", s == 0 ? "<= 2.5x" : "");
+    row(what, g.cpuPerDragFrameMs(), b.cpuPerDragFrameMs(), "ms", s == 0 ? "<= 2.5x" : "");
     std::snprintf(what, sizeof what, "main menu left alone: CPU (%s)", size[s]);
-    row(what, g.idleCpuPerSecond, b.idleCpuPerSecond, "CPU-s/s", s == 0 ? "<= 1.5x" : "");
+    row(what, g.idleCpuPerSecond(), b.idleCpuPerSecond(), "CPU-s/s", s == 0 ? "<= 1.5x" : "");
     std::snprintf(what, sizeof what, "main menu left alone: presents per second (%s)", size[s]);
-    row(what, g.idlePresentsPerSecond, b.idlePresentsPerSecond, "", "");
+    row(what, g.idlePresentsPerSecond(), b.idlePresentsPerSecond(), "", "");
     std::snprintf(what, sizeof what, "peak resident memory (%s)", size[s]);
     row(what, g.peakMiB, b.peakMiB, "MiB", s == 0 ? "<= 1.15x" : s == 2 ? "game < 40 MiB" : "");
     std::printf("| scene load: longest frame after the tap on play (%s) | %.2f ms | | | |\n", size[s], g.sceneLoadMs);
   }
-  const Stats gs = stats(gameStart), bs = stats(bareStart);
+  row("peak resident memory, the bare program drawing one textured quad a frame (540x960)", quadFigures.peakMiB,
+      bareFigures[0].peakMiB, "MiB", "the least a drawing program pays");
+  const Stats gs = stats(gameStart), fs = stats(freshStart), bs = stats(bareStart);
   char what[160];
-  std::snprintf(what, sizeof what, "start-up to the first presented frame, median of %d", runs);
+  std::snprintf(what, sizeof what, "start-up to the first presented frame, on its save, median of %d", runs);
   row(what, gs.median, bs.median, "ms", "<= 1.2x");
+  std::snprintf(what, sizeof what,
+                "start-up to the first presented frame, the first start (the save made), median of %d", runs);
+  row(what, fs.median, bs.median, "ms", "");
   row("peak resident memory at the first frame", gameStartPeak, bareStartPeak, "MiB", "");
   return 0;
 }
@@ -455,10 +501,12 @@ int benchmark(const std::string& game, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && std::string(argv[1]) == "--bare") return bareProgram();
+  if (argc >= 2 && std::string(argv[1]) == "--bare") return bareProgram(false);
+  if (argc >= 2 && std::string(argv[1]) == "--bare-quad") return bareProgram(true);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: bench_desktop WORDWHEEL_BINARY [runs]\n");
+    std::fprintf(stderr, "usage: bench_desktop WORDWHEEL_BINARY [start-up runs [rounds]]\n");
     return 2;
   }
-  return benchmark(argv[1], argc >= 3 ? std::max(1, std::atoi(argv[2])) : 10);
+  return benchmark(argv[1], argc >= 3 ? std::max(1, std::atoi(argv[2])) : 10,
+                   argc >= 4 ? std::max(1, std::atoi(argv[3])) : 3);
 }
