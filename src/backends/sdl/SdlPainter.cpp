@@ -143,7 +143,8 @@ void SdlPainter::drawSlices(const Slices& s) {
   int n = 0;
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) {
-      if (s.ringWidth > 0 && i == 1 && j == 1) continue;
+      // A circle's or a pill's middle column or row has no width: nothing to send.
+      if ((s.ringWidth > 0 && i == 1 && j == 1) || xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
       const int a = j * 4 + i, b = a + 1, c = a + 5, e = a + 4;
       for (int k : {a, b, c, a, c, e}) indices[n++] = k;
     }
