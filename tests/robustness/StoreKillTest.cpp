@@ -35,8 +35,9 @@ const char* playSection(int section) {
       "tap play\nwait 0.25\nscene levelSelection\n",
       "restart\n",
       "scene DailyRewardsExampleCanvas\nframes 3\nscene levelSelection\n",
-      "tap levelselection\ntap fish\ntap FishGroups/0\ntap LevelButtons5/1\nwait 0.3\n"
-      "drag OR\ndrag OF\ndrag FOR\nwait 2\nscene levelSelection\n",
+      // One section over two lines (the parentheses tell the compiler the split is meant).
+      ("tap levelselection\ntap fish\ntap FishGroups/0\ntap LevelButtons5/1\nwait 0.3\n"
+       "drag OR\ndrag OF\ndrag FOR\nwait 2\nscene levelSelection\n"),
   };
   return kSections[section % 4];
 }
