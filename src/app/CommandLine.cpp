@@ -172,7 +172,7 @@ namespace {
 // The script commands, one usage a line, from the command table.
 std::string scriptCommandsHelp() {
   std::string help = "\nScript commands (one a line; docs/automation.md says what each does):\n";
-  for (const ScriptCommandSpec& command : scriptCommands()) help += "  " + command.usage + "\n";
+  for (const ScriptCommandRule& command : scriptCommands()) help += "  " + command.usage + "\n";
   return help;
 }
 }  // namespace

@@ -137,11 +137,11 @@ bool valueFitsItsType(const std::vector<std::string>& args, std::string& error) 
 
 }  // namespace
 
-const std::vector<ScriptCommandSpec>& scriptCommands() {
+const std::vector<ScriptCommandRule>& scriptCommands() {
   using R = ScriptRunner;
   static const ArgumentCheck object = anyWord("the object");
   static const ArgumentCheck yesNo = oneOf({"yes", "no"});
-  static const std::vector<ScriptCommandSpec> table = {
+  static const std::vector<ScriptCommandRule> table = {
       // What a player does, what the world does.
       {"frames", {count()}, {}, "frames N", &R::doFrames},
       {"wait",
@@ -214,10 +214,10 @@ const std::vector<ScriptCommandSpec>& scriptCommands() {
   return table;
 }
 
-const ScriptCommandSpec* findScriptCommand(const std::string& name) {
-  static const std::map<std::string, const ScriptCommandSpec*> byName = [] {
-    std::map<std::string, const ScriptCommandSpec*> index;
-    for (const ScriptCommandSpec& spec : scriptCommands()) index.emplace(spec.name, &spec);
+const ScriptCommandRule* findScriptCommand(const std::string& name) {
+  static const std::map<std::string, const ScriptCommandRule*> byName = [] {
+    std::map<std::string, const ScriptCommandRule*> index;
+    for (const ScriptCommandRule& rule : scriptCommands()) index.emplace(rule.name, &rule);
     return index;
   }();
   const auto found = byName.find(name);

@@ -3,8 +3,8 @@
 // text and the runner's action. The parser checks every line against it, the runner calls the
 // action it names, --help lists the usages, and a test holds docs/automation.md's tables to it.
 //
-//   const ScriptCommandSpec* spec = findScriptCommand("expect text");
-//   std::string usage = spec->usage;  // "expect text OBJECT \"VALUE\""
+//   const ScriptCommandRule* rule = findScriptCommand("expect text");
+//   std::string usage = rule->usage;  // "expect text OBJECT \"VALUE\""
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,7 +19,7 @@ using ArgumentCheck = std::function<bool(const std::string& word, std::string& e
 // Checks the arguments together, once each has passed its own check (set-pref's value by its type).
 using ArgumentsCheck = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
 
-struct ScriptCommandSpec {
+struct ScriptCommandRule {
   std::string name;  // "tap", "expect text"
   std::vector<ArgumentCheck> required;
   std::vector<ArgumentCheck> optional;
@@ -27,15 +27,14 @@ struct ScriptCommandSpec {
   void (ScriptRunner::*action)(const ScriptCommand&) = nullptr;
   ArgumentsCheck together = nullptr;
 
-  bool isExpectation() const { return name.starts_with("expect "); }
   bool takes(size_t arguments) const {
     return arguments >= required.size() && arguments <= required.size() + optional.size();
   }
 };
 
 // Every command, in the order docs/automation.md lists them.
-const std::vector<ScriptCommandSpec>& scriptCommands();
+const std::vector<ScriptCommandRule>& scriptCommands();
 // The command of that name ("tap", "expect text"), or nullptr.
-const ScriptCommandSpec* findScriptCommand(const std::string& name);
+const ScriptCommandRule* findScriptCommand(const std::string& name);
 
 }  // namespace ww

@@ -116,26 +116,26 @@ bool ScriptParser::toCommand(const std::vector<std::string>& words, ScriptComman
     name += " " + words[1];
     nameWords = 2;
   }
-  const ScriptCommandSpec* spec = findScriptCommand(name);
-  if (!spec) {
+  const ScriptCommandRule* rule = findScriptCommand(name);
+  if (!rule) {
     error = "unknown " + std::string(nameWords == 2 ? "expectation" : "command") + " \"" +
             (nameWords == 2 ? words[1] : words[0]) + "\"";
     return false;
   }
   const size_t given = words.size() - nameWords;
-  if (!spec->takes(given)) {
-    error = "wrong number of arguments: the form is " + spec->usage;
+  if (!rule->takes(given)) {
+    error = "wrong number of arguments: the form is " + rule->usage;
     return false;
   }
   command.name = name;
-  command.spec = spec;
+  command.rule = rule;
   command.args.assign(words.begin() + static_cast<long>(nameWords), words.end());
   for (size_t i = 0; i < given; ++i) {
     const ArgumentCheck& check =
-        i < spec->required.size() ? spec->required[i] : spec->optional[i - spec->required.size()];
+        i < rule->required.size() ? rule->required[i] : rule->optional[i - rule->required.size()];
     if (!check(command.args[i], error)) return false;
   }
-  if (spec->together && !spec->together(command.args, error)) return false;
+  if (rule->together && !rule->together(command.args, error)) return false;
   return true;
 }
 

@@ -12,14 +12,14 @@
 
 namespace ww {
 
-struct ScriptCommandSpec;
+struct ScriptCommandRule;
 
 struct ScriptCommand {
   int line = 0;
   std::string text;  // as written, without its comment
   std::string name;  // "tap", "expect text", ...
   std::vector<std::string> args;
-  const ScriptCommandSpec* spec = nullptr;  // its row of the command table (ScriptCommands.h)
+  const ScriptCommandRule* rule = nullptr;  // its row of the command table (ScriptCommands.h)
   bool isExpectation() const { return name.starts_with("expect "); }
 };
 

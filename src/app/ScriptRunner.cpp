@@ -156,11 +156,11 @@ int ScriptRunner::run(std::istream& script) {
 // Runs a command through its row of the command table; a command the parser did not make (no row,
 // or arguments its row does not take) stops the script instead of reading past its arguments.
 void ScriptRunner::execute(const ScriptCommand& command) {
-  const ScriptCommandSpec* spec = command.spec ? command.spec : findScriptCommand(command.name);
-  if (!spec || !spec->action) throw ScriptStop("no action for " + command.name);
-  if (!spec->takes(command.args.size()))
-    throw ScriptStop("wrong number of arguments: the form is " + spec->usage);
-  (this->*spec->action)(command);
+  const ScriptCommandRule* rule = command.rule ? command.rule : findScriptCommand(command.name);
+  if (!rule || !rule->action) throw ScriptStop("no action for " + command.name);
+  if (!rule->takes(command.args.size()))
+    throw ScriptStop("wrong number of arguments: the form is " + rule->usage);
+  (this->*rule->action)(command);
 }
 
 void ScriptRunner::frame() { program_.runFrame(frameSeconds_); }

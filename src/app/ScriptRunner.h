@@ -50,7 +50,7 @@ class ScriptRunner : public MessageObserver {
 
  private:
   // The command table names the actions below.
-  friend const std::vector<ScriptCommandSpec>& scriptCommands();
+  friend const std::vector<ScriptCommandRule>& scriptCommands();
 
   void execute(const ScriptCommand& command);
   void frame();

@@ -29,12 +29,12 @@ inline constexpr const char* kLastReward = "LastReward";         // int: last da
 inline constexpr const char* kLastRewardTime = "LastRewardTime"; // string: "O" time of that claim
 inline constexpr const char* kTimedRewardsTime = "TimedRewardsTime";  // string: "O" start of the wait
 
-struct KeySpec {
+struct TypedKey {
   const char* name;
   PrefType type;
 };
 
-inline constexpr std::array<KeySpec, 19> kAllKeys{{
+inline constexpr std::array<TypedKey, 19> kAllKeys{{
     {kLevel, PrefType::Int},           {kUnlock, PrefType::Int},          {kCoins, PrefType::Int},
     {kOneTime, PrefType::Int},         {kGiftCount, PrefType::Int},       {kCoinReward, PrefType::Int},
     {kPlayAdd, PrefType::Int},         {kAdsCounter, PrefType::Int},      {kRateCounter, PrefType::Int},

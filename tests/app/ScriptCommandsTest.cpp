@@ -71,7 +71,7 @@ std::string commandOf(const std::string& span) {
 
 TEST(ScriptCommands, EveryCommandHasAnActionAUsageThatNamesItAndAnArgumentCountItsUsageShows) {
   std::set<std::string> names;
-  for (const ScriptCommandSpec& command : scriptCommands()) {
+  for (const ScriptCommandRule& command : scriptCommands()) {
     EXPECT_TRUE(names.insert(command.name).second) << command.name << " is in the table twice";
     EXPECT_NE(command.action, nullptr) << command.name;
     EXPECT_EQ(commandOf(command.usage), command.name) << command.usage;
@@ -87,13 +87,13 @@ TEST(ScriptCommands, TheParserMakesEachCommandWithItsRowOfTheTable) {
   ScriptCommand command;
   std::string error;
   ASSERT_TRUE(ScriptParser::toCommand(words, command, error)) << error;
-  EXPECT_EQ(command.spec, findScriptCommand("expect scene"));
-  EXPECT_EQ(command.spec->usage, "expect scene NAME");
+  EXPECT_EQ(command.rule, findScriptCommand("expect scene"));
+  EXPECT_EQ(command.rule->usage, "expect scene NAME");
 }
 
 TEST(ScriptCommands, HelpListsEveryUsage) {
   const std::string help = commandLineHelp();
-  for (const ScriptCommandSpec& command : scriptCommands())
+  for (const ScriptCommandRule& command : scriptCommands())
     EXPECT_NE(help.find("\n  " + command.usage + "\n"), std::string::npos) << command.usage;
 }
 
@@ -102,7 +102,7 @@ TEST(ScriptCommands, TheAutomationGuideDescribesEveryCommandInItsForm) {
   for (const std::string& cell : documentedCells())
     for (const std::string& span : spansOf(cell)) spans.insert(span);
   ASSERT_GT(spans.size(), 30u) << "the tables of docs/automation.md were not found";
-  for (const ScriptCommandSpec& command : scriptCommands()) {
+  for (const ScriptCommandRule& command : scriptCommands()) {
     if (spans.contains(command.usage)) continue;
     for (const std::string& form : formsOf(command.usage))
       EXPECT_TRUE(spans.contains(form)) << "docs/automation.md shows neither `" << command.usage << "` nor `" << form

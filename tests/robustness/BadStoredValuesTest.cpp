@@ -50,7 +50,7 @@ std::string garbage() {
 // Every key of the table with every kind of value it should never hold.
 std::vector<BadValue> badValues() {
   std::vector<BadValue> values;
-  for (const keys::KeySpec& entry : keys::kAllKeys) {
+  for (const keys::TypedKey& entry : keys::kAllKeys) {
     const std::string key = entry.name;
     switch (entry.type) {
       case PrefType::Int:
