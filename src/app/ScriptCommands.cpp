@@ -29,7 +29,7 @@ ArgumentCheck anyText() {
 }
 
 ArgumentCheck oneOf(std::vector<std::string> choices) {
-  return [choices](const std::string& w, std::string& error) {
+  return [choices = std::move(choices)](const std::string& w, std::string& error) {
     for (const auto& c : choices)
       if (w == c) return true;
     error = "\"" + w + "\" is not one of";

@@ -1,7 +1,6 @@
 #include "app/ScriptRunner.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "platform/FloatText.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/MemoryStore.h"
 #include "platform/Printable.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TreeWalk.h"
@@ -58,28 +58,27 @@ std::string joined(const std::vector<std::string>& items, const std::string& non
 
 const char* typeName(PrefType type) {
   switch (type) {
-    case PrefType::Int: return "int";
-    case PrefType::Float: return "float";
-    case PrefType::String: return "string";
+    case PrefType::Int:
+      return "int";
+    case PrefType::Float:
+      return "float";
+    case PrefType::String:
+      return "string";
   }
   return "?";
 }
 
 // The stored value as dump prefs prints it, or nullopt when the key is absent.
 std::optional<PrefEntry> storedEntry(const PrefStore& store, const std::string& key) {
-  PrefType type;
-  if (!store.typeOf(key, type)) return std::nullopt;
-  char buffer[64];
-  std::string text;
-  if (type == PrefType::Int) {
-    auto r = std::to_chars(buffer, buffer + sizeof buffer, store.getInt(key));
-    text.assign(buffer, r.ptr);
-  } else if (type == PrefType::Float) {
-    text = FloatText::format(store.getFloat(key));
-  } else {
-    text = store.getString(key);
-  }
-  return PrefEntry{key, type, text};
+  PrefValue value;
+  if (!store.typeOf(key, value.type)) return std::nullopt;
+  if (value.type == PrefType::Int)
+    value.intValue = store.getInt(key);
+  else if (value.type == PrefType::Float)
+    value.floatValue = store.getFloat(key);
+  else
+    value.stringValue = store.getString(key);
+  return PrefEntry{key, value.type, MemoryStore::textOf(value)};
 }
 
 std::string hexColour(const Color& c) {
@@ -158,8 +157,7 @@ int ScriptRunner::run(std::istream& script) {
 void ScriptRunner::execute(const ScriptCommand& command) {
   const ScriptCommandRule* rule = command.rule ? command.rule : findScriptCommand(command.name);
   if (!rule || !rule->action) throw ScriptStop("no action for " + command.name);
-  if (!rule->takes(command.args.size()))
-    throw ScriptStop("wrong number of arguments: the form is " + rule->usage);
+  if (!rule->takes(command.args.size())) throw ScriptStop("wrong number of arguments: the form is " + rule->usage);
   (this->*rule->action)(command);
 }
 
@@ -261,18 +259,13 @@ void ScriptRunner::doCall(const ScriptCommand& c) {
 
 void ScriptRunner::doMessage(const ScriptCommand& c) { sendMessage(&object(c.args[0]), c.args[1]); }
 
+// "+1.5h": a sign, an amount and its unit (d, h, m or s).
 void ScriptRunner::doClock(const ScriptCommand& c) {
   const std::string& shift = c.args[0];
-  const double amount = numberArg(shift.substr(1, shift.size() - 2));
-  double seconds = amount;
-  switch (shift.back()) {
-    case 'd': seconds *= 86400; break;
-    case 'h': seconds *= 3600; break;
-    case 'm': seconds *= 60; break;
-    default: break;
-  }
-  if (shift[0] == '-') seconds = -seconds;
-  program_.manualClock()->advance(TimeSpan::fromSeconds(seconds));
+  const char unit = shift.back();
+  const double unitSeconds = unit == 'd' ? 86400 : unit == 'h' ? 3600 : unit == 'm' ? 60 : 1;
+  const double seconds = numberArg(shift.substr(1, shift.size() - 2)) * unitSeconds;
+  program_.manualClock()->advance(TimeSpan::fromSeconds(shift[0] == '-' ? -seconds : seconds));
 }
 
 void ScriptRunner::doClockSet(const ScriptCommand& c) {
@@ -284,13 +277,15 @@ void ScriptRunner::doClockSet(const ScriptCommand& c) {
 void ScriptRunner::doAdvert(const ScriptCommand& c) {
   const std::string& how = c.args[0];
   headless_.adverts.setReadiness(how == "ready"     ? ScriptedAdverts::Readiness::Ready
-                        : how == "unready" ? ScriptedAdverts::Readiness::Unready
-                                           : ScriptedAdverts::Readiness::Unsupported);
+                                 : how == "unready" ? ScriptedAdverts::Readiness::Unready
+                                                    : ScriptedAdverts::Readiness::Unsupported);
 }
 
 void ScriptRunner::doAdvertOutcome(const ScriptCommand& c) {
   const std::string& how = c.args[0];
-  headless_.adverts.setOutcome(how == "finished" ? AdOutcome::Finished : how == "skipped" ? AdOutcome::Skipped : AdOutcome::Failed);
+  headless_.adverts.setOutcome(how == "finished"  ? AdOutcome::Finished
+                               : how == "skipped" ? AdOutcome::Skipped
+                                                  : AdOutcome::Failed);
 }
 
 void ScriptRunner::doRestart(const ScriptCommand&) {
@@ -400,7 +395,8 @@ void ScriptRunner::expectText(const ScriptCommand& c) {
 void ScriptRunner::expectTextMatches(const ScriptCommand& c) {
   const auto labels = object(c.args[0]).getInChildren<Label>();
   if (labels.empty()) return check(c, false, "matching " + inQuotes(c.args[1]), "no text label");
-  check(c, fullMatch(labels.front()->text, c.args[1]), "matching " + inQuotes(c.args[1]), inQuotes(labels.front()->text));
+  check(c, fullMatch(labels.front()->text, c.args[1]), "matching " + inQuotes(c.args[1]),
+        inQuotes(labels.front()->text));
 }
 
 void ScriptRunner::expectActive(const ScriptCommand& c) {
@@ -425,19 +421,15 @@ void ScriptRunner::expectColor(const ScriptCommand& c) {
   check(c, colourMatches(image->color, c.args[1]), c.args[1], hexColour(image->color));
 }
 
-void ScriptRunner::expectPosition(const ScriptCommand& c) {
-  const Vec3 at = object(c.args[0]).position();
+void ScriptRunner::checkPosition(const ScriptCommand& c, Vec3 at) {
   const double x = numberArg(c.args[1]), y = numberArg(c.args[2]);
-  check(c, std::abs(at.x - x) <= 0.01 + 1e-6 && std::abs(at.y - y) <= 0.01 + 1e-6, formatNumber(x) + " " + formatNumber(y),
-        formatNumber(at.x) + " " + formatNumber(at.y));
+  check(c, std::abs(at.x - x) <= 0.01 + 1e-6 && std::abs(at.y - y) <= 0.01 + 1e-6,
+        formatNumber(x) + " " + formatNumber(y), formatNumber(at.x) + " " + formatNumber(at.y));
 }
 
-void ScriptRunner::expectLocalPosition(const ScriptCommand& c) {
-  const Vec3 at = object(c.args[0]).localPosition();
-  const double x = numberArg(c.args[1]), y = numberArg(c.args[2]);
-  check(c, std::abs(at.x - x) <= 0.01 + 1e-6 && std::abs(at.y - y) <= 0.01 + 1e-6, formatNumber(x) + " " + formatNumber(y),
-        formatNumber(at.x) + " " + formatNumber(at.y));
-}
+void ScriptRunner::expectPosition(const ScriptCommand& c) { checkPosition(c, object(c.args[0]).position()); }
+
+void ScriptRunner::expectLocalPosition(const ScriptCommand& c) { checkPosition(c, object(c.args[0]).localPosition()); }
 
 void ScriptRunner::expectScene(const ScriptCommand& c) {
   const std::string& scene = program_.world().sceneName();
@@ -452,7 +444,8 @@ void ScriptRunner::expectTimescale(const ScriptCommand& c) {
 
 std::vector<std::string> ScriptRunner::takeEffects() {
   const auto& effects = headless_.audio.effects();
-  std::vector<std::string> since(effects.begin() + static_cast<long>(std::min(effectsSeen_, effects.size())), effects.end());
+  std::vector<std::string> since(effects.begin() + static_cast<long>(std::min(effectsSeen_, effects.size())),
+                                 effects.end());
   effectsSeen_ = effects.size();
   return since;
 }

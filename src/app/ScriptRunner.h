@@ -55,11 +55,12 @@ class ScriptRunner : public MessageObserver {
   void execute(const ScriptCommand& command);
   void frame();
   void frames(long count);
-  void startProgram(bool restarting);
 
   GameObject& object(const std::string& path);
   GameObject& activeObject(const std::string& path);
   void check(const ScriptCommand& command, bool holds, const std::string& expected, const std::string& got);
+  // expect position / local-position: the position against the command's X and Y.
+  void checkPosition(const ScriptCommand& command, Vec3 at);
 
   // Commands.
   void doFrames(const ScriptCommand&);
