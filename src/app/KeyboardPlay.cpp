@@ -117,7 +117,7 @@ bool KeyboardPlay::act(World& world, const KeyPress& key) {
       return true;
     case KeyPress::Kind::Space:
       if (holding_) return false;
-      if (GameObject* shuffle = world.find("ShuffleButton"); shuffle && reachable(world, *shuffle, shuffle)) {
+      if (GameObject* shuffle = world.find(names::kShuffleButton); shuffle && reachable(world, *shuffle, shuffle)) {
         tap(world, centreOf(world, *shuffle));
         return true;
       }

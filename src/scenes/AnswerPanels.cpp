@@ -77,8 +77,8 @@ void buildSixRowPanel(World& world, GameObject& parent, LevelHandler& level, con
   // Three boxes on the left, a gap, six on the right: 9 pitches and the gap fill 994 units.
   constexpr float kGap = 40;
   const float left = -(9 * panels::kRowBoxPitch + kGap) / 2 + panels::kRowBoxPitch / 2;
-  GameObject& threes = makeNode(world, &panel, "ThreeRows");
-  GameObject& sixes = makeNode(world, &panel, "SixRows");
+  GameObject& threes = makeNode(world, &panel, names::kThreeRows);
+  GameObject& sixes = makeNode(world, &panel, names::kSixRows);
   const auto threeRows = buildRows(world, threes, 3, left, palette);
   const auto sixRows = buildRows(world, sixes, 6, left + 3 * panels::kRowBoxPitch + kGap, palette);
 

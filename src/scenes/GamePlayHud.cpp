@@ -153,7 +153,7 @@ void buildBoardEffects(World& world, GameObject& canvas, LevelHandler& level, co
 
 void buildSideControls(World& world, GameObject& canvas, UIManager& ui, LevelHandler& level,
                        const ThemePalette& palette) {
-  captionedButton(world, canvas, "ShuffleButton", {-395, -380, 0}, 140, "shuffle", palette.secondary(), "SHUFFLE")
+  captionedButton(world, canvas, names::kShuffleButton, {-395, -380, 0}, 140, "shuffle", palette.secondary(), "SHUFFLE")
       .get<Button>()
       ->bind(level, "shuffle");
   captionedButton(world, canvas, "HintButton", {395, -380, 0}, 140, "bulb", palette.primary(), "HINT 30")

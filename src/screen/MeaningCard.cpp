@@ -10,6 +10,7 @@
 #include "platform/World.h"
 #include "play/AnswerBox.h"
 #include "screen/UIManager.h"
+#include "state/GameNames.h"
 
 namespace ww {
 
@@ -22,15 +23,15 @@ std::string lower(std::string s) {
 // The answer rows in play: the small panels' copies, or the six-row panel's rows with boxes.
 std::vector<GameObject*> rowsInPlay(World& world) {
   std::vector<GameObject*> rows;
-  if (GameObject* holder = world.find("lessthensix"))
+  if (GameObject* holder = world.find(names::kSmallPanels))
     for (const auto& panel : holder->children()) rows.push_back(panel.get());
-  for (const char* name : {"ThreeRows", "SixRows"})
+  for (const char* name : {names::kThreeRows, names::kSixRows})
     if (GameObject* group = world.find(name))
       for (const auto& row : group->children()) rows.push_back(row.get());
   return rows;
 }
 
-// A box's drawn extent in canvas units: centre and half size.
+// A box's drawn edges in canvas units.
 struct Extent {
   float left, right, bottom, top;
 };
@@ -109,11 +110,11 @@ void MeaningCard::ShowMeaning(GameObject& tapArea) {
     if (lower(meaning->lemma) != lower(word.text)) kind += std::string(" \u00b7 ") + meaning->lemma;
     if (Label* label = kindText.get()) label->setText(kind);
     if (Label* label = definitionText.get()) label->setText(meaning->definition);
-    placeFor(word);
+    placeCard();
     shown_ = word.text;
     shownFor_ = 0;
     if (GameObject* panel = card.get()) panel->setActive(true);
-    if (GameObject* canvas = world().findWithTag("UIManger"))
+    if (GameObject* canvas = world().findWithTag(names::kScreenTag))
       if (auto* ui = canvas->get<UIManager>()) ui->clickbtnsound();
     return;
   }
@@ -135,7 +136,7 @@ float MeaningCard::lowestBoxBottom() const {
 
 // Sized to its definition, and put in the band between the lowest boxes and the word plate; where
 // the band is too narrow (a crowded level), under the boxes over the top of the wheel.
-void MeaningCard::placeFor(const Word&) {
+void MeaningCard::placeCard() {
   GameObject* panel = card.get();
   if (!panel) return;
   const Label* definition = definitionText.get();

@@ -55,7 +55,7 @@ class MeaningCard : public Behaviour {
     Handle<Button> tap;
   };
   void gatherWords();
-  void placeFor(const Word& word);
+  void placeCard();
   bool found(const Word& word) const;
   void openTaps();
   float lowestBoxBottom() const;

@@ -25,10 +25,13 @@ inline constexpr const char* kCoinsText = "CoinsText";     // the coin count of 
 inline constexpr const char* kCanvas = "Canvas";                // UIManager
 inline constexpr const char* kSelectedText = "SelectedText";    // the word being spelt
 inline constexpr const char* kSmallPanels = "lessthensix";      // holder of the small-panel copies
+inline constexpr const char* kThreeRows = "ThreeRows";          // the six-row panel's rows of three
+inline constexpr const char* kSixRows = "SixRows";              // and its rows of six
 inline constexpr const char* kSlotPrefix = "CTextBox";          // wheel slots "CTextBox1".."CTextBox6"
 inline constexpr const char* kTrailSegmentPrefix = "Line";      // trail segments "Line1", "Line2", ...
 inline constexpr const char* kGiftButton = "CoinimgButton";     // the gift's coin button
 inline constexpr const char* kGiftCoins = "Coinimg";            // the gift's coin image
+inline constexpr const char* kShuffleButton = "ShuffleButton";  // Space on the keyboard taps it
 
 // The level-selection scene.
 inline constexpr const char* kLock = "Lock";                    // a lockable button's lock mark
