@@ -223,8 +223,7 @@ void KeyboardPlay::showFocus(World& world) {
     }
     ring_ = ring;
   }
-  const Vec3 scale = button->worldScale();
-  const Vec2 size{button->size().x * std::abs(scale.x), button->size().y * std::abs(scale.y)};
+  const Vec2 size = button->worldSize();
   ring->setActive(true);
   ring->setPosition(button->position());
   const Image* look = button->get<Image>();

@@ -72,7 +72,7 @@ PixelRect DrawOrder::drawnRect(const GameObject& object, const Viewport& viewpor
     const Vec2 a = viewport.toWindow(line->points[0]), b = viewport.toWindow(line->points[1]);
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
   }
-  return viewport.toWindow(object.position(), scaledSize(object, object.size()));
+  return viewport.toWindow(object.position(), object.worldSize());
 }
 
 PixelRect DrawOrder::hoverRect(const GameObject& object, const BoxCollider2D& collider, const Viewport& viewport) {

@@ -93,6 +93,11 @@ Vec3 GameObject::worldScale() const {
   return parent_ ? parent_->worldScale().scaled(localScale_) : localScale_;
 }
 
+Vec2 GameObject::worldSize() const {
+  const Vec3 scale = worldScale();
+  return {size_.x * std::abs(scale.x), size_.y * std::abs(scale.y)};
+}
+
 float GameObject::worldRotationZ() const {
   return (parent_ ? parent_->worldRotationZ() : 0.0f) + localRotation_.z;
 }

@@ -63,6 +63,8 @@ class GameObject : public Tracked {
   float worldRotationZ() const;
   Vec2 size() const { return size_; }
   void setSize(Vec2 size) { size_ = size; }
+  // Its size through its world scale, as large as drawn (a mirrored object is no smaller).
+  Vec2 worldSize() const;
 
   // Components.
   template <class T, class... Args>

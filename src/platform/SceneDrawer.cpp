@@ -43,9 +43,7 @@ void scaleAbout(Placement& p, Vec3 pivot, float s) {
 }
 
 Placement placementOf(const GameObject& object) {
-  const Vec3 scale = object.worldScale();
-  Placement p{object.position(), {object.size().x * std::abs(scale.x), object.size().y * std::abs(scale.y)}, 1,
-              object.worldRotationZ(), false};
+  Placement p{object.position(), object.worldSize(), 1, object.worldRotationZ(), false};
   for (const GameObject* g = &object; g; g = g->parent()) {
     if (const Animator* animator = g->get<Animator>()) {
       const float s = animator->popScale();

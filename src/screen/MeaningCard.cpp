@@ -37,8 +37,7 @@ struct Extent {
 };
 Extent extentOf(const GameObject& box) {
   const Vec3 at = box.position();
-  const Vec3 scale = box.worldScale();
-  const float halfW = box.size().x * std::abs(scale.x) / 2, halfH = box.size().y * std::abs(scale.y) / 2;
+  const float halfW = box.worldSize().x / 2, halfH = box.worldSize().y / 2;
   return {at.x - halfW, at.x + halfW, at.y - halfH, at.y + halfH};
 }
 }  // namespace
