@@ -36,15 +36,31 @@ bool reachable(const World& world, const GameObject& object, const GameObject* e
   return DrawOrder(world.roots(), world.viewport()).topmostUiTarget(centreOf(world, object)) == expectedTarget;
 }
 
+// A dark ring with a light one inside it, so it shows on white cards and dark backdrops alike.
+GameObject& makeFocusRing(World& world, const char* name) {
+  GameObject& ring = world.create(name);
+  ring.add<Canvas>().order = kFocusLayer;
+  for (GameObject* part : {&ring, &world.create("Inner", &ring)}) {
+    Image& image = part->add<Image>();
+    image.color = Color::white().withAlpha(0);
+    image.shape = Shape::RoundedRect;
+    image.outlineWidth = part == &ring ? kRingWidth : kRingWidth / 2;
+    image.outlineColor = part == &ring ? kRingDark : Color::white();
+  }
+  return ring;
+}
+
+// The enabled buttons a click at their centre would reach, as reachable() judges one button.
 std::vector<GameObject*> reachableButtons(const World& world) {
   std::vector<GameObject*> out;
+  if (world.overlayShown()) return out;
   const DrawOrder order(world.roots(), world.viewport());
   world.forEachObject([&](GameObject& o) {
     const Button* button = o.get<Button>();
-    if (!button || !button->enabled() || !o.activeInHierarchy() || world.overlayShown()) return;
+    if (!button || !button->enabled() || !o.activeInHierarchy()) return;
     const PixelRect r = world.drawnRect(o);
     if (r.w <= 0 || r.h <= 0) return;
-    if (order.topmostUiTarget({r.x + r.w / 2, r.y + r.h / 2}) == &o) out.push_back(&o);
+    if (order.topmostUiTarget(centreOf(world, o)) == &o) out.push_back(&o);
   });
   // Reading order: rows from the top (centres within half a button of each other share a row),
   // then left to right.
@@ -211,16 +227,7 @@ void KeyboardPlay::showFocus(World& world) {
     return;
   }
   if (!ring) {
-    // A dark ring with a light one inside it, so it shows on white cards and dark backdrops alike.
-    ring = &world.create(kFocusRing);
-    ring->add<Canvas>().order = kFocusLayer;
-    for (GameObject* part : {ring, &world.create("Inner", ring)}) {
-      Image& image = part->add<Image>();
-      image.color = Color::white().withAlpha(0);
-      image.shape = Shape::RoundedRect;
-      image.outlineWidth = part == ring ? kRingWidth : kRingWidth / 2;
-      image.outlineColor = part == ring ? kRingDark : Color::white();
-    }
+    ring = &makeFocusRing(world, kFocusRing);
     ring_ = ring;
   }
   const Vec2 size = button->worldSize();
