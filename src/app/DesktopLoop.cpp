@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 
 #include "app/LaterLinks.h"
 #include "app/Program.h"
@@ -38,8 +37,8 @@ std::unique_ptr<Screenshotter> makeScreenshotter() {
 
 namespace {
 
-// Benchmarks and the window test ask, through the environment, for the moment the first frame is on screen and for
-// every frame's duration; a player never sets these.
+// Benchmarks and the window test ask, through the environment, for the moment the first frame is on
+// screen and for the objects shown at the close; a player never sets these.
 struct BenchHooks {
   bool exitAfterFirstFrame = std::getenv("WORDWHEEL_BENCH_FIRST_FRAME") != nullptr;
   // The window test reads which objects were shown when the window closed.
@@ -61,7 +60,9 @@ struct BenchHooks {
   }
 };
 
-int runWindow(const ProgramOptions& options) {
+}  // namespace
+
+int runDesktop(const ProgramOptions& options) {
   SdlWindow window;
   std::string error;
   SdlWindow::Options windowOptions;
@@ -104,10 +105,6 @@ int runWindow(const ProgramOptions& options) {
   game.finish();
   return 0;
 }
-
-}  // namespace
-
-int runDesktop(const ProgramOptions& options) { return runWindow(options); }
 
 }  // namespace ww
 
