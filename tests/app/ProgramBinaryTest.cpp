@@ -1,27 +1,18 @@
 // The real wordwheel binary, run as a player or a CI job runs it.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 
 #include "backends/DataDirLock.h"
 #include "backends/ScratchDir.h"
+#include "support/ChildProcess.h"
 #include "support/Files.h"
-
-extern char** environ;
 
 namespace ww {
 namespace {
 
+using test::ChildProcess;
 using test::readFile;
 using test::writeFile;
-
-struct Finished {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using Finished = ChildProcess::Finished;
 
 class ProgramBinary : public ::testing::Test {
  protected:
@@ -31,31 +22,15 @@ class ProgramBinary : public ::testing::Test {
     return path;
   }
 
-  // Runs the binary with the arguments, standard input from `input`.
+  // Runs the binary with the arguments, standard input from `input`; its output byte for byte.
   Finished run(std::vector<std::string> args, const std::string& input = "") {
-    const std::string in = script("stdin.txt", input), out = dir.file("stdout.txt"), err = dir.file("stderr.txt");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ChildProcess::Options options;
+    options.inPath = script("stdin.txt", input);
+    options.outPath = dir.file("stdout.txt");
+    options.errPath = dir.file("stderr.txt");
     args.insert(args.begin(), WORDWHEEL_BINARY);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    Finished result;
-    const int spawned = posix_spawn(&pid, WORDWHEEL_BINARY, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-      ADD_FAILURE() << "cannot start " << WORDWHEEL_BINARY;
-      return result;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = readFile(out);
-    result.err = readFile(err);
+    Finished result = ChildProcess::runToEnd(args, options);
+    result.out = readFile(options.outPath);
     return result;
   }
 

@@ -18,7 +18,7 @@
 
 #include "backends/ScratchDir.h"
 #include "backends/SqliteStore.h"
-#include "robustness/ChildProcess.h"
+#include "support/ChildProcess.h"
 #include "support/Files.h"
 
 namespace ww::test {

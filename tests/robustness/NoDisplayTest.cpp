@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "backends/ScratchDir.h"
-#include "robustness/ChildProcess.h"
+#include "support/ChildProcess.h"
 #include "support/Files.h"
 
 namespace ww::test {

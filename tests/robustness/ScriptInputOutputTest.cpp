@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "backends/ScratchDir.h"
-#include "robustness/ChildProcess.h"
+#include "support/ChildProcess.h"
 #include "robustness/Sanitizers.h"
 #include "support/Files.h"
 

@@ -20,7 +20,7 @@
 #include "backends/DataDirLock.h"
 #include "backends/ScratchDir.h"
 #include "backends/SqliteStore.h"
-#include "robustness/ChildProcess.h"
+#include "support/ChildProcess.h"
 #include "robustness/Sanitizers.h"
 #include "support/Files.h"
 

@@ -12,7 +12,7 @@
 
 #include "backends/DataDirLock.h"
 #include "backends/ScratchDir.h"
-#include "robustness/ChildProcess.h"
+#include "support/ChildProcess.h"
 #include "robustness/RunSize.h"
 #include "robustness/StoreReader.h"
 #include "support/Files.h"

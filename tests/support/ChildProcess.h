@@ -1,6 +1,6 @@
 #pragma once
-// A child process for the robustness tests: the real binary with its standard output on a pipe
-// the test reads while it runs, killed at a moment the test picks.
+// A child process for the tests that run the real binary: its standard output on a pipe the test
+// reads while it runs (or in a file), killed at a moment the test picks or run to its end.
 //
 //   ChildProcess child({WORDWHEEL_BINARY, "--headless", "--script", path}, errPath);
 //   child.readFor(std::chrono::milliseconds(40), [](const std::string& line) { ... });

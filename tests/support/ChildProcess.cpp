@@ -1,4 +1,4 @@
-#include "robustness/ChildProcess.h"
+#include "support/ChildProcess.h"
 
 #include <fcntl.h>
 #include <grp.h>
