@@ -4,9 +4,9 @@
 // is shorter), and a strict decimal reader. The browser's C++ library has neither to_chars nor
 // from_chars for floating point, so both builds use these.
 //
-//   FloatText::format(0.45f);                  // "0.45"
-//   double v;
-//   if (FloatText::parse("1.5e3", v)) ...      // v == 1500
+//   const std::string text = FloatText::format(0.45f);  // "0.45"
+//   double v = 0;
+//   const bool read = FloatText::parse("1.5e3", v);     // true, v == 1500
 #include <string>
 #include <string_view>
 

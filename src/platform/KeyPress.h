@@ -1,6 +1,9 @@
 #pragma once
 // A key the game acts on, as the front end reads it from the keyboard: a letter, or one of the keys
 // that end a word, shorten it, shuffle the wheel and move among the buttons.
+//
+//   const KeyPress o = KeyPress::of('O');                        // the letter O
+//   const KeyPress enter = KeyPress::key(KeyPress::Kind::Enter);  // ends the word
 namespace ww {
 
 struct KeyPress {

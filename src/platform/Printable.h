@@ -2,7 +2,7 @@
 // Outside input (a script line, an argument, a path) quoted in a one-line message: valid UTF-8
 // stays as it is; control characters and bytes that are not UTF-8 are shown escaped.
 //
-//   log.error("no object matches \"" + printable(name) + "\"");   // "a\nb" shows as a\nb, 0xFF as \xFF
+//   const std::string shown = printable("tap a\nb\xFF");  // tap a\nb\xFF: one line, each byte readable
 #include <string>
 #include <string_view>
 

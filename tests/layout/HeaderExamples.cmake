@@ -47,6 +47,7 @@ function(wordwheel_header_examples out)
 
 // An example may name what a call returns, or a parameter, and leave it unused.
 #pragma GCC diagnostic ignored \"-Wunused-variable\"
+#pragma GCC diagnostic ignored \"-Wunused-but-set-variable\"
 #pragma GCC diagnostic ignored \"-Wunused-parameter\"
 
 namespace ww {
