@@ -233,8 +233,9 @@ SqliteStore::~SqliteStore() {
 
 // ---- opening -------------------------------------------------------------------------------------
 
-void SqliteStore::open() {
-  const SqliteStoreFiles files(path_);
+// A link or an odd file in place of a store file, or a path SQLite cannot take: the files are left
+// alone and the game plays on memory. True when it is so.
+bool SqliteStore::refusedThePlace(const SqliteStoreFiles& files) {
   if (const SqliteStoreFiles::Entry* odd = files.firstUnusable()) {
     const std::string shown = printable(odd->path);
     if (odd->kind == SqliteStoreFiles::Kind::Link)
@@ -244,7 +245,7 @@ void SqliteStore::open() {
     else
       playWithoutSaving(shown + " is " + odd->what + ", not a save file: it is left as it is, and " +
                         kFreshWithoutSaving + " (move it out of the way to save again)");
-    return;
+    return true;
   }
   const sqlite3_vfs* vfs = sqlite3_vfs_find(options_.vfs.empty() ? nullptr : options_.vfs.c_str());
   if (vfs && realPath_.size() + kLongestSuffix > static_cast<size_t>(vfs->mxPathname)) {
@@ -252,8 +253,14 @@ void SqliteStore::open() {
                       std::to_string(realPath_.size()) + " bytes to the file, at most " +
                       std::to_string(static_cast<size_t>(vfs->mxPathname) - kLongestSuffix) + "), so " +
                       kFreshWithoutSaving + " (choose a data directory with a shorter path)");
-    return;
+    return true;
   }
+  return false;
+}
+
+void SqliteStore::open() {
+  const SqliteStoreFiles files(path_);
+  if (refusedThePlace(files)) return;
   if (files.main().kind == SqliteStoreFiles::Kind::Absent) {
     createTable_ = true;
     startSaving(false);

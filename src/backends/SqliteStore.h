@@ -85,6 +85,7 @@ class SqliteStore : public MemoryStore {
   using Values = std::map<std::string, PrefValue>;
 
   void open();
+  bool refusedThePlace(const SqliteStoreFiles& files);
   Finding inspect(bool quietly, Values& values, SqliteStoreProblem& problem, bool& lockless);
   Finding examine(sqlite3* db, Values& values, SqliteStoreProblem& problem);
   void startSaving(bool recoverFirst);
