@@ -25,8 +25,7 @@ constexpr Color kRingDark{0.08f, 0.09f, 0.14f, 1};
 constexpr Vec2 kNowhere{-50, -50};
 
 Vec2 centreOf(const World& world, const GameObject& object) {
-  const PixelRect r = world.drawnRect(object);
-  return {r.x + r.w / 2, r.y + r.h / 2};
+  return world.drawnRect(object).centre();
 }
 
 // A click at the object's centre would reach it: no overlay is shown and nothing takes the click

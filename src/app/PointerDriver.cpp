@@ -6,8 +6,7 @@
 namespace ww {
 
 Vec2 PointerDriver::centreOf(const GameObject& object) const {
-  const PixelRect r = world_->drawnRect(object);
-  return {r.x + r.w / 2, r.y + r.h / 2};
+  return world_->drawnRect(object).centre();
 }
 
 void PointerDriver::moveTo(Vec2 pixel) {

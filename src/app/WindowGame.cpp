@@ -6,6 +6,7 @@
 #include "app/AdvertLook.h"
 #include "backends/sdl/BackKey.h"
 #include "backends/sdl/SdlWindow.h"
+#include "state/SavedState.h"
 
 namespace ww {
 
@@ -16,7 +17,7 @@ WindowGame::WindowGame(const ProgramOptions& options, SdlWindow& window, AudioOu
     world.viewport().resize(window_.pixelWidth(), window_.pixelHeight());
   });
   // The advert card in the theme chosen now (the menus can change it while the game runs).
-  adverts_.setLook([this] { return advertLook(themePalette(program_.prefs().getInt("thePrefs"))); });
+  adverts_.setLook([this] { return advertLook(themePalette(SavedState(program_.prefs()).theme())); });
 }
 
 bool WindowGame::start(std::string& error) { return program_.start(error); }
@@ -47,8 +48,7 @@ void WindowGame::handleBack(bool back) {
   }
   if (!back || window_.pointerHeld() || keyboard_.holdsPointer() || world.overlayShown()) return;
   if (GameObject* control = BackKey::target(world)) {
-    const PixelRect r = world.drawnRect(*control);
-    tapAt_ = {r.x + r.w / 2, r.y + r.h / 2};
+    tapAt_ = world.drawnRect(*control).centre();
     tapPending_ = true;
     world.queuePointer({PointerEvent::Kind::Move, tapAt_});
     world.queuePointer({PointerEvent::Kind::Down, tapAt_});
