@@ -350,8 +350,6 @@ Color SceneDrawer::tintOverArt(Color tint) {
   return {channel(tint.r), channel(tint.g), channel(tint.b), tint.a};
 }
 
-bool SceneDrawer::knowsIcon(const std::string& name) { return icons().count(name) > 0; }
-
 bool SceneDrawer::drawIcon(const std::string& name, const PixelRect& box, Color color, Painter& painter) {
   const auto found = icons().find(name);
   if (found == icons().end()) return false;

@@ -46,7 +46,6 @@ class SceneDrawer {
   // softened towards the art and dimmed a little, so a locked level's red (1, 0, 0) shows as a warm
   // #DB4040 that the caption and the lock mark stay readable on.
   static Color tintOverArt(Color tint);
-  static bool knowsIcon(const std::string& name);
 };
 
 }  // namespace ww
