@@ -16,7 +16,6 @@ class Label final : public Component {
   Label() = default;
   explicit Label(std::string initial, float size = 48) : text(std::move(initial)), fontSize(size) {}
 
-  const std::string& getText() const { return text; }
   void setText(std::string value) { text = std::move(value); }
   // What the painter draws: the text, unless an animation on its way to the text (a count-up, a
   // letter in flight) shows something else for a moment. The game and scripts read `text`.

@@ -43,7 +43,6 @@ class MemoryStore : public PrefStore {
  protected:
   // Stores a value without any notification; for loading from a backing file.
   void put(const std::string& key, PrefValue value) { values_[key] = std::move(value); }
-  void clearAll() { values_.clear(); }
 
  private:
   std::map<std::string, PrefValue> values_;
