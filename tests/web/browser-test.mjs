@@ -61,7 +61,9 @@ async function waitForUnlock(page, value) {
   return (await prefs(page)).unlock;
 }
 
-// Distinct colours and mean brightness of a screenshot, decoded by the page itself.
+// Distinct colours, mean brightness and the share of pixels that are not black (the letterbox bars
+// and the page around the game are black; the game's screens are not) of a screenshot, decoded by
+// the page itself.
 async function picture(page, name) {
   const png = await page.screenshot({ type: 'png' });
   // Every shot is kept in the work directory; the phone's go to WORDWHEEL_WEB_SHOTS too.
@@ -76,12 +78,14 @@ async function picture(page, name) {
     context.drawImage(bitmap, 0, 0);
     const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
     const colours = new Set();
-    let sum = 0;
+    let sum = 0, lit = 0;
     for (let i = 0; i < pixels.length; i += 16) {
       colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
       sum += 0.2126 * pixels[i] + 0.7152 * pixels[i + 1] + 0.0722 * pixels[i + 2];
+      lit += Math.max(pixels[i], pixels[i + 1], pixels[i + 2]) > 12;
     }
-    return { colours: colours.size, brightness: sum / (pixels.length / 16) };
+    const samples = pixels.length / 16;
+    return { colours: colours.size, brightness: sum / samples, lit: lit / samples };
   }, png.toString('base64'));
 }
 
@@ -108,14 +112,29 @@ async function tap(page, point, touch) {
   else await page.mouse.click(point.x, point.y);
 }
 
+// Drags level 1's words; the picture after the first one is returned (kept as NAME).
+async function dragTheWords(page, where, viewport, touch, name) {
+  let afterFirstWord = null;
+  for (const word of where.words) {
+    await drag(page, [...word].map((letter) => toPage(where.letters[letter], viewport)), touch);
+    await sleep(700);
+    afterFirstWord ??= await picture(page, name);
+  }
+  return afterFirstWord;
+}
+
 async function playLevelOne(page, where, viewport, touch, shots) {
   await tap(page, toPage(where.play, viewport), touch);
   await sleep(1500);
   if (shots) await picture(page, 'web-phone-level-1.png');
-  for (const word of where.words) {
-    await drag(page, [...word].map((letter) => toPage(where.letters[letter], viewport)), touch);
-    await sleep(700);
-  }
+  return dragTheWords(page, where, viewport, touch, 'phone-after-first-word.png');
+}
+
+// A frame drawn in part must land on what was on screen: the whole game still shows, not black
+// with only the changed rectangles drawn (as far from black as the main menu).
+function drawnWhole(shot, menu, what) {
+  check(shot.lit > menu.lit * 0.9,
+    `${what}, the whole screen is drawn (${(shot.lit * 100).toFixed(0)} % not black; the menu ${(menu.lit * 100).toFixed(0)} %)`);
 }
 
 // ---- the checks --------------------------------------------------------------------------------
@@ -136,10 +155,10 @@ try {
   await waitReady(page);
   const menu = await picture(page, 'web-phone-main-menu.png');
   check(menu.colours > 50, `the main menu is drawn on a phone (${menu.colours} colours)`);
-  await playLevelOne(page, where, phone, true, true);
+  drawnWhole(await playLevelOne(page, where, phone, true, true), menu, 'after a word dragged with a finger');
   check(await waitForUnlock(page, 2) === 2, 'touching play and dragging O-R, O-F, F-O-R completes level 1: "unlock" is 2');
   await sleep(1000);
-  await picture(page, 'web-phone-complete.png');
+  drawnWhole(await picture(page, 'web-phone-complete.png'), menu, 'with the complete dialog shown');
 
   await page.reload();
   await waitReady(page);
@@ -210,10 +229,8 @@ try {
   await sleep(advertSeconds);
   await page.keyboard.press('Escape');
   await sleep(800);
-  for (const word of where.words) {
-    await drag(page, [...word].map((letter) => toPage(where.letters[letter], desktop)), false);
-    await sleep(700);
-  }
+  drawnWhole(await dragTheWords(page, where, desktop, false, 'desktop-after-first-word.png'), desk,
+    'after a word dragged with the mouse');
   check(await waitForUnlock(page, 2) === 2, 'the same drag with the mouse completes level 1 on a desktop');
   await sleep(1500);
   browser.process().kill('SIGKILL');

@@ -18,6 +18,10 @@ bool isSet(const char* variable) {
   const char* value = SDL_getenv(variable);
   return value && *value;
 }
+
+// The grey of the back buffer's n-th mark: 1 to 250 and round again, so two frames in turn never
+// share one (a window resized at every frame goes on marking).
+int markLevel(int mark) { return 1 + (mark - 1) % 250; }
 }  // namespace
 
 SdlWindow::~SdlWindow() {
@@ -217,7 +221,9 @@ bool SdlWindow::draw(const World& world) {
     drawnWidth_ = width;
     drawnHeight_ = height;
     redrawWhole_ = true;
+    markPending_ = false;  // a new drawable: the last frame's mark says nothing about it
   }
+  if (markPending_) checkBackBuffer();
   const bool whole = redrawWhole_ || backBuffer_ != BackBuffer::Kept;
   const RetainedFrame::Drawn drawn = frames_->draw(world, Viewport(width, height), whole);
   presented_ = drawn != RetainedFrame::Drawn::Nothing || backBuffer_ == BackBuffer::Unknown;
@@ -225,34 +231,37 @@ bool SdlWindow::draw(const World& world) {
   redrawWhole_ = false;
   if (backBuffer_ == BackBuffer::Unknown) markBackBuffer();
   SDL_RenderPresent(renderer_);
-  if (backBuffer_ == BackBuffer::Unknown) checkBackBuffer();
   return true;
 }
 
 // Over the first frames the top-left pixel is marked with a different near-black each frame (no
-// eye sees it); read back after the present, the back buffer must hold this frame's mark. A driver
-// that hands over another buffer, or an empty one, fails at once and every changed frame is drawn
-// whole there.
+// eye sees it), and read back at the start of the next frame, before anything is drawn: the back
+// buffer must still hold the last frame's mark. Read then, not right after the present, because a
+// driver may hand the buffer on, swap it or clear it only once the frame has left (WebGL clears its
+// drawing buffer after the browser has shown it). A driver that fails once has every changed frame
+// drawn whole.
 void SdlWindow::markBackBuffer() {
   ++marksMade_;
   const SDL_Rect corner{0, 0, 1, 1};
   SDL_RenderSetClipRect(renderer_, nullptr);
-  const float grey = static_cast<float>(marksMade_) / 255;
+  const float grey = static_cast<float>(markLevel(marksMade_)) / 255;
   SdlPainter(renderer_, *text_, *shapes_).fillOpaque(corner, Color{grey, grey, grey, 1});
+  markPending_ = true;
 }
 
 void SdlWindow::checkBackBuffer() {
+  markPending_ = false;
   Uint32 pixel = 0;
   const SDL_Rect corner{0, 0, 1, 1};
-  const Uint32 mark = static_cast<Uint32>(marksMade_);
+  const Uint32 mark = static_cast<Uint32>(markLevel(marksMade_));
   const bool kept = SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) == 0 &&
                     (pixel & 0xFFFFFFu) == (mark << 16 | mark << 8 | mark);
   if (!kept) {
     backBuffer_ = BackBuffer::Lost;
-  } else if (marksMade_ >= kBackBufferMarks) {
+  } else if (++marksKept_ >= kBackBufferMarks) {
     backBuffer_ = BackBuffer::Kept;
   }
-  // The mark goes with the next frame, drawn whole.
+  // The mark is still in the corner: this frame is drawn whole.
   redrawWhole_ = true;
 }
 

@@ -5,10 +5,11 @@
 // for touches are ignored, so a touch is not seen twice).
 //
 // Drawing costs what changed: a frame that draws the same as the one on screen presents nothing, and
-// where the driver keeps the back buffer between presents (checked over the first frames by reading
-// back a pixel marked differently in each), a frame redraws only the rectangles that changed
-// (RetainedFrame); elsewhere a changed frame is drawn whole. Frames are paced at 60 a second when
-// vsync does not pace them (no vsync, the software renderer, or nothing presented).
+// where the driver keeps the back buffer between presents (checked over the first frames: each
+// marks a pixel differently, and the next frame reads it back before it draws), a frame redraws
+// only the rectangles that changed (RetainedFrame); elsewhere a changed frame is drawn whole.
+// Frames are paced at 60 a second when vsync does not pace them (no vsync, the software renderer,
+// or nothing presented).
 //
 //   SdlWindow window;
 //   if (!window.open({}, error)) ...
@@ -81,6 +82,8 @@ class SdlWindow {
   bool keepsBackBuffer() const { return backBuffer_ == BackBuffer::Kept; }
   // The frame on screen, RGBA, where the back buffer is kept (the window tests compare it).
   bool readPixels(std::vector<uint8_t>& rgba) const;
+  // The window's renderer, for tests that play a driver's part between frames.
+  SDL_Renderer* renderer() const { return renderer_; }
 
  private:
   static constexpr long long kNoFinger = -1;
@@ -100,6 +103,8 @@ class SdlWindow {
   int drawnWidth_ = 0, drawnHeight_ = 0;
   BackBuffer backBuffer_ = BackBuffer::Unknown;
   int marksMade_ = 0;
+  int marksKept_ = 0;
+  bool markPending_ = false;  // the last frame was marked; the next one reads the mark first
   bool presented_ = false;
   std::chrono::steady_clock::time_point nextFrame_{};
   PointerPacer pacer_;

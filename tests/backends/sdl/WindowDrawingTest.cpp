@@ -1,7 +1,8 @@
 #ifdef WORDWHEEL_HAVE_SDL
 // The window's drawing on a real X server (an Xvfb of the test's own, Mesa's GL): a frame that
 // changes nothing presents nothing, what is on screen after frames drawn in part is exactly the
-// frame drawn whole, and the GPU draws the screens as the software screenshots show them.
+// frame drawn whole (also where the driver clears its buffer between frames, as WebGL does), and
+// the GPU draws the screens as the software screenshots show them.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -64,12 +65,65 @@ class WindowDrawing : public ::testing::Test {
   bool frame() {
     game.frames(1);
     window.pollEvents();
-    return window.draw(game.world());
+    const bool presented = window.draw(game.world());
+    if (clearsBetweenFrames) showAndClear(presented);
+    return presented;
+  }
+  // What a driver that clears its buffer once a frame is shown does (WebGL, once the browser has
+  // composited it): the frame just presented is what the player sees, then the buffer is black.
+  void showAndClear(bool presented) {
+    SDL_Renderer* renderer = window.renderer();
+    if (presented) {
+      seen.assign(540 * 960 * 4, 0);
+      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, seen.data(), 540 * 4);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderFlush(renderer);
+  }
+
+  // Frame by frame through the packs opening, a level coming in, a drag and its word let go: what
+  // the player sees is, byte for byte, each frame drawn whole on a second window.
+  void expectEachFrameOnScreenAsDrawnWhole() {
+    WholeFrames whole;
+    ASSERT_TRUE(whole.ok());
+    const auto check = [&](const char* step, int frames) {
+      for (int i = 0; i < frames; ++i) {
+        frame();
+        std::vector<uint8_t> rgba = seen;
+        if (!clearsBetweenFrames) {
+          ASSERT_TRUE(window.readPixels(rgba));
+        }
+        ASSERT_TRUE(rgba == whole.draw(game.world())) << step << ", frame " << i;
+      }
+    };
+    game.tap("levelselection");
+    check("the packs opening", 20);
+    game.store.setInt("level", 170);
+    game.loadScene("GamePlay");
+    check("level 171 coming in", 40);
+    PointerDriver& pointer = game.pointer();
+    pointer.pointerTo(game.object("CTextBox1"));
+    pointer.press();
+    for (int k : {2, 3, 4}) {
+      pointer.pointerTo(game.object("CTextBox" + std::to_string(k)));
+      check("the trail following the pointer", 5);
+    }
+    pointer.release();
+    check("the word let go", 30);
   }
 
   XvfbDisplay display;
   SdlWindow window;
   GameHarness game;
+  bool clearsBetweenFrames = false;
+  std::vector<uint8_t> seen;  // on a clearing driver: the last frame presented, as the player sees it
+};
+
+class ClearingDriver : public WindowDrawing {
+ protected:
+  ClearingDriver() { clearsBetweenFrames = true; }
 };
 
 TEST_F(WindowDrawing, TheMenuLeftAlonePresentsNothing) {
@@ -83,30 +137,12 @@ TEST_F(WindowDrawing, TheMenuLeftAlonePresentsNothing) {
 
 TEST_F(WindowDrawing, WhatIsOnScreenIsTheFrameDrawnWhole) {
   ASSERT_TRUE(window.keepsBackBuffer());
-  WholeFrames whole;
-  ASSERT_TRUE(whole.ok());
-  const auto check = [&](const char* step, int frames) {
-    for (int i = 0; i < frames; ++i) {
-      frame();
-      std::vector<uint8_t> shown;
-      ASSERT_TRUE(window.readPixels(shown));
-      ASSERT_TRUE(shown == whole.draw(game.world())) << step << ", frame " << i;
-    }
-  };
-  game.tap("levelselection");
-  check("the packs opening", 20);
-  game.store.setInt("level", 170);
-  game.loadScene("GamePlay");
-  check("level 171 coming in", 40);
-  PointerDriver& pointer = game.pointer();
-  pointer.pointerTo(game.object("CTextBox1"));
-  pointer.press();
-  for (int k : {2, 3, 4}) {
-    pointer.pointerTo(game.object("CTextBox" + std::to_string(k)));
-    check("the trail following the pointer", 5);
-  }
-  pointer.release();
-  check("the word let go", 30);
+  expectEachFrameOnScreenAsDrawnWhole();
+}
+
+TEST_F(ClearingDriver, IsSeenToAndEveryChangedFrameIsDrawnWhole) {
+  EXPECT_FALSE(window.keepsBackBuffer()) << "the buffer is cleared after each frame is shown";
+  expectEachFrameOnScreenAsDrawnWhole();
 }
 
 TEST_F(WindowDrawing, TheGpuDrawsTheScreensAsTheScreenshotsShowThem) {
