@@ -185,7 +185,7 @@ void buildTimedPopup(World& world, GameObject& canvas, TimedRewardsInterface& ti
 }  // namespace
 
 void buildDailyRewardsScene(World& world) {
-  const ThemePalette& palette = themePalette(world.context().prefs.getInt("thePrefs"));
+  const ThemePalette& palette = storedThemePalette(world);
 
   GameObject& music = world.create("RewardsMusic");
   auto& player = music.add<SoundPlayer>();

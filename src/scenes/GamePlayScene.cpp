@@ -100,7 +100,7 @@ void countGameCoins(World& world) {
 
 void buildGamePlayScene(World& world) {
   // The board's colours follow the chosen theme (an unknown theme number gives theme 0).
-  const ThemePalette& palette = themePalette(world.context().prefs.getInt("thePrefs"));
+  const ThemePalette& palette = storedThemePalette(world);
 
   GameObject& camera = world.create(names::kMainCamera);
   camera.setTag(Camera::kMainTag);

@@ -52,7 +52,7 @@ void buildLevelSelectionScene(World& world) {
   buildAdvertObjects(world);
   GameObject* coin = world.findAny("Coin");
   if (GameObject* coins = world.findAny(names::kCoinsText); coins && coin) countCoins(*coins, *coin, {world.findAny("FreeCoinsButton")});
-  addSceneFade(world, themePalette(world.context().prefs.getInt("thePrefs")));
+  addSceneFade(world, storedThemePalette(world));
 }
 
 }  // namespace ww

@@ -1,12 +1,11 @@
 #include "scenes/effects/BoardBand.h"
 
 #include <algorithm>
-#include <cmath>
-#include <functional>
 #include <limits>
 
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/TreeWalk.h"
 #include "play/LevelHandler.h"
 
 namespace ww {
@@ -15,16 +14,12 @@ namespace {
 // The lowest bottom edge of an active answer box (an object whose child 1 is a cover) under root.
 float lowestBoxEdge(const GameObject& root) {
   float lowest = std::numeric_limits<float>::max();
-  std::function<void(const GameObject&, int)> walk = [&](const GameObject& o, int depth) {
-    if (!o.activeInHierarchy()) return;
-    if (depth > 0 && o.get<Image>() && o.childCount() >= 2 && o.child(1)->get<Image>()) {
-      const float half = o.size().y * std::abs(o.worldScale().y) / 2;
-      lowest = std::min(lowest, o.position().y - half);
-      return;
-    }
-    for (const auto& child : o.children()) walk(*child, depth + 1);
-  };
-  walk(root, 0);
+  if (!root.activeInHierarchy()) return lowest;
+  for (const auto& child : root.children())
+    walkSubtree(*child, Walk::Active, [&](const GameObject& o) {
+      if (o.get<Image>() && o.childCount() >= 2 && o.child(1)->get<Image>())
+        lowest = std::min(lowest, o.position().y - o.worldSize().y / 2);
+    });
   return lowest;
 }
 }  // namespace

@@ -96,7 +96,7 @@ void BoardFeedback::answerNewlyFoundBoxes() {
 
 void BoardFeedback::carryBubble(GameObject& flyer, const Image& bubble) {
   const GameObject& disc = bubble.object();
-  flyer.setSize({disc.size().x * disc.worldScale().x, disc.size().y * disc.worldScale().y});
+  flyer.setSize(disc.worldSize());
   Image& image = flyer.add<Image>();
   image.shape = bubble.shape;
   image.color = bubble.color;

@@ -16,7 +16,7 @@ void CentreOnShownBoxes::onFirstFrame() {
     for (const auto& row : half->children())
       for (const auto& box : row->children()) {
         if (!box->activeInHierarchy() || !box->get<Image>()) continue;
-        const float halfWidth = box->size().x * box->worldScale().x / 2;
+        const float halfWidth = box->worldSize().x / 2;
         left = std::min(left, box->position().x - halfWidth);
         right = std::max(right, box->position().x + halfWidth);
       }

@@ -33,11 +33,10 @@ void GlowFit::fit() {
   const GameObject* box = cover ? cover->parent() : nullptr;
   if (!box) return;
   // Sizes in the glow's own units: it sits on the canvas at scale 1.
-  const Vec3 scale = box->worldScale();
-  const Vec2 drawn{box->size().x * std::abs(scale.x), box->size().y * std::abs(scale.y)};
+  const Vec2 drawn = box->worldSize();
   object().setSize({drawn.x + 2 * kMargin, drawn.y + 2 * kMargin});
   if (Image* image = object().get<Image>(); image && box->get<Image>())
-    image->cornerRadius = box->get<Image>()->cornerRadius * std::abs(scale.x) + kMargin;
+    image->cornerRadius = box->get<Image>()->cornerRadius * std::abs(box->worldScale().x) + kMargin;
 }
 
 void GlowFit::onFrame() {
