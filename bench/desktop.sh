@@ -6,9 +6,12 @@ set -euo pipefail
 build="${1:-$(dirname "$0")/../build/default}"
 runs="${2:-10}"
 rounds="${3:-3}"
-display=":$((100 + $$ % 100))"
-Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number once it listens (-displayfd).
+said=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$said" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb' EXIT
-for _ in $(seq 50); do DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+trap 'kill $xvfb; rm -f "$said"' EXIT
+for _ in $(seq 100); do grep -q . "$said" && break; sleep 0.1; done
+grep -q . "$said" || { echo "Xvfb did not start" >&2; exit 1; }
+display=":$(head -n 1 "$said")"
 DISPLAY=$display "$build/bench/bench_desktop" "$build/wordwheel" "$runs" "$rounds"

@@ -2,7 +2,7 @@
 # a static site in WORDWHEEL_WEB_SITE: our page, the .js and .wasm, the fonts, the icons, the web
 # app manifest and the service worker. SDL2, SDL2_ttf, FreeType, SDL2_mixer and SQLite come from
 # WORDWHEEL_WEB_PREFIX, where scripts/build-web built them from Debian's sources.
-set(WORDWHEEL_WEB_PREFIX "${CMAKE_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH "The libraries built for the browser")
+set(WORDWHEEL_WEB_PREFIX "" CACHE PATH "The libraries built for the browser (scripts/build-web sets it)")
 set(WORDWHEEL_WEB_SITE "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the site is written")
 set(WORDWHEEL_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where DejaVu Sans is found at build time")
 

@@ -1,7 +1,7 @@
 # Shared by scripts/play and scripts/test: install what is missing, configure once, build.
 # Nothing is downloaded but Debian packages.
 
-WORDWHEEL_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev
+WORDWHEEL_PACKAGES=(cmake ninja-build ccache g++ pkg-config libsdl2-dev libsdl2-ttf-dev
   libsdl2-mixer-dev libsqlite3-dev zlib1g-dev libre2-dev fonts-dejavu-core libgtest-dev libbenchmark-dev)
 
 # WordNet 3.0, the source of the word meanings: scripts/extract-meanings reads it, and a test checks

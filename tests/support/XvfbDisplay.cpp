@@ -1,6 +1,7 @@
 #include "support/XvfbDisplay.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -8,7 +9,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -27,7 +27,25 @@ extern char** environ;
 namespace ww::test {
 
 namespace {
-bool exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+// Xvfb writes the display it chose to this pipe once it listens (-displayfd), so no number is
+// guessed: two tests, or another program's X server, can never meet on one display. "" when it did
+// not say within a few seconds.
+std::string readDisplayNumber(int fd) {
+  std::string number;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    pollfd ready{fd, POLLIN, 0};
+    if (poll(&ready, 1, 100) <= 0) continue;
+    char c;
+    const ssize_t n = read(fd, &c, 1);
+    if (n <= 0) break;
+    if (c == '\n') return number;
+    number += c;
+  }
+  return "";
+}
+
 }  // namespace
 
 XvfbDisplay::XvfbDisplay(int width, int height) {
@@ -35,12 +53,14 @@ XvfbDisplay::XvfbDisplay(int width, int height) {
     why_ = "Xvfb is not installed";
     return;
   }
-  int number = 200 + getpid() % 300;
-  while (exists("/tmp/.X11-unix/X" + std::to_string(number)) || exists("/tmp/.X" + std::to_string(number) + "-lock"))
-    ++number;
-  name_ = ":" + std::to_string(number);
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) {
+    why_ = "no pipe for Xvfb to say its display on";
+    return;
+  }
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  std::vector<std::string> args = {"Xvfb", name_, "-screen", "0", screen, "-nolisten", "tcp"};
+  std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", screen,
+                                   "-nolisten", "tcp"};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -48,20 +68,22 @@ XvfbDisplay::XvfbDisplay(int width, int height) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
   if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
   posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
   if (pid_ <= 0) {
+    close(pipeFds[0]);
     why_ = "Xvfb did not start";
     return;
   }
-  // Ready once its socket is there.
-  const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-  for (int i = 0; i < 200 && !exists(socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  if (!exists(socket)) {
-    why_ = "Xvfb did not open " + name_;
+  const std::string number = readDisplayNumber(pipeFds[0]);
+  close(pipeFds[0]);
+  if (number.empty()) {
+    why_ = "Xvfb did not say which display it opened";
     return;
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  name_ = ":" + number;
   if (const char* display = std::getenv("DISPLAY")) {
     previous_ = display;
     hadPrevious_ = true;

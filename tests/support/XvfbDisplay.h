@@ -1,5 +1,5 @@
 #pragma once
-// An X server of the test's own: Xvfb on a free display, with DISPLAY pointing at it while it
+// An X server of the test's own: Xvfb on a display it chooses itself (-displayfd), with DISPLAY pointing at it while it
 // lives (the display the test process had is put back after). ok() is false when Xvfb is not
 // installed or did not start; tests then skip. Under the sanitizers, what is allocated while it
 // lives is left out of the leak check: the X and D-Bus libraries SDL's video loads keep memory to

@@ -21,6 +21,7 @@
 #include "platform/Label.h"
 #include "support/Files.h"
 #include "support/GameHarness.h"
+#include "support/XvfbDisplay.h"
 
 extern char** environ;
 
@@ -138,18 +139,13 @@ class WindowUnderXvfb : public ::testing::Test {
   // Starts Xvfb on a free display and the game on it, on a fresh data directory in `dir`.
   void startGame() {
     ASSERT_FALSE(dir_.path().empty());
-    for (int n = 90 + getpid() % 100; display_.empty(); ++n)
-      if (access(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), F_OK) != 0 &&
-          access(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), F_OK) != 0)
-        display_ = ":" + std::to_string(n);
-    xvfb_ = std::make_unique<Child>(std::vector<std::string>{"Xvfb", display_, "-screen", "0", "800x1000x24", "-nolisten", "tcp"},
-                                    std::vector<std::string>{}, dir_.file("xvfb.log"));
-    ASSERT_TRUE(xvfb_->started());
-    setenv("DISPLAY", display_.c_str(), 1);
+    xvfb_ = std::make_unique<XvfbDisplay>(800, 1000);
+    ASSERT_TRUE(xvfb_->ok()) << xvfb_->why();
+    display_ = xvfb_->name();
     bool ready = false;
     for (int i = 0; i < 100 && !ready; ++i, pause(0.05))
       ready = std::system("xdotool getmouselocation >/dev/null 2>&1") == 0;
-    ASSERT_TRUE(ready) << readFile(dir_.file("xvfb.log"));
+    ASSERT_TRUE(ready) << "xdotool cannot reach " << display_;
     // Under the sanitizers, the system's D-Bus and X libraries that SDL loads leave allocations
     // behind at exit that are not the game's; leak checking stays on for everything run in process.
     game_ = std::make_unique<Child>(std::vector<std::string>{WORDWHEEL_BINARY, "--data-dir", dir_.file("data")},
@@ -186,7 +182,7 @@ class WindowUnderXvfb : public ::testing::Test {
   }
 
   ScratchDir dir_;
-  std::unique_ptr<Child> xvfb_;
+  std::unique_ptr<XvfbDisplay> xvfb_;
   std::unique_ptr<Child> game_;
   std::map<std::string, Vec2> letters_;
   Vec2 play_;
