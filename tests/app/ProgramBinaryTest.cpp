@@ -86,6 +86,14 @@ TEST_F(ProgramBinary, ListLevelsStartsWithTheFirstLevel) {
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 250);
 }
 
+TEST_F(ProgramBinary, ListLevelsPrintsTheKeptListingByteForByte) {
+  const Finished r = run({"--list-levels"});
+  EXPECT_EQ(r.status, 0);
+  const std::string kept = readFile(std::string(WORDWHEEL_SOURCE_DIR) + "/tests/levels/level-listing.txt");
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(r.out, kept);
+}
+
 TEST_F(ProgramBinary, ABadArgumentGivesOneLineAndExitsTwo) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--frobnicate"}, {"--seed", "many"}, {"--clock", "soon"}, {"--script", "x.wws"}}) {

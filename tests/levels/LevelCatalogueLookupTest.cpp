@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "levels/LevelCatalogue.h"
+#include "support/Files.h"
 
 namespace ww {
 namespace {
@@ -110,6 +112,14 @@ TEST(LevelCatalogueLookup, ListingLinesCarryEachRecordsFields) {
     EXPECT_EQ(splitOnSpaces(fields[3]), record.words) << "level " << level;
     EXPECT_EQ(fields[4], record.circleText) << "level " << level;
   }
+}
+
+// The listing kept beside this test was written by the catalogue before its table became string
+// data: every field of every level must still come out byte for byte.
+TEST(LevelCatalogueLookup, ListingMatchesTheKeptListingByteForByte) {
+  const std::string kept = test::readFile(std::string(WORDWHEEL_SOURCE_DIR) + "/tests/levels/level-listing.txt");
+  ASSERT_EQ(std::count(kept.begin(), kept.end(), '\n'), 250);
+  EXPECT_EQ(LevelCatalogue::listing(), kept);
 }
 
 TEST(LevelCatalogueLookup, ListingWritesTheSameTextToAStream) {
