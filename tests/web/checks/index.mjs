@@ -1,0 +1,10 @@
+// Every check module, one line each, run in this order in every engine the module names (all three
+// when it names none). A module: export default { name, engines?, async run(t) } (harness/Harness.mjs).
+export default [
+  'phone-level-one.mjs',
+  'second-tab.mjs',
+  'offline.mjs',
+  'lost-context.mjs',
+  'desktop-pause.mjs',
+  'desktop-killed.mjs',
+];
