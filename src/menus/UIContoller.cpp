@@ -76,7 +76,7 @@ void UIContoller::onFirstFrame() {
 }
 
 void UIContoller::muteMusicWhenAsked() {
-  if (prefs().getInt(keys::kMusic) != 1) return;
+  if (keys::kMusic.read(prefs()) != 1) return;
   if (SoundPlayer* music = object().get<SoundPlayer>()) music->mute = true;
 }
 
@@ -85,9 +85,9 @@ void UIContoller::raiseRewardCanvasWhenClaimShown() {
 }
 
 void UIContoller::writeFirstRunDefaults() {
-  if (prefs().getInt(keys::kOneTime) != 0) return;
-  prefs().setInt(keys::kGiftCount, 4);
-  prefs().setInt(keys::kOneTime, 1);
+  if (keys::kOneTime.read(prefs()) != 0) return;
+  keys::kGiftCount.write(prefs(), 4);
+  keys::kOneTime.write(prefs(), 1);
   SavedState(prefs()).setCoins(60);
 }
 
@@ -101,15 +101,15 @@ void UIContoller::startingFunction() {
 }
 
 void UIContoller::readUnlockedLevels() {
-  const int stored = prefs().getInt(UnlockedlevelPreferences);
+  const int stored = UnlockedlevelPreferences.read(prefs());
   // Level 0 is always playable: a negative count can only come from a damaged store.
   if (stored < 0) log().warning("stored unlock " + std::to_string(stored) + " is below 1; using 1");
-  if (stored <= 0) prefs().setInt(UnlockedlevelPreferences, 1);
-  unlockedLevels = prefs().getInt(UnlockedlevelPreferences);
+  if (stored <= 0) UnlockedlevelPreferences.write(prefs(), 1);
+  unlockedLevels = UnlockedlevelPreferences.read(prefs());
 }
 
 void UIContoller::showStoredTheme() {
-  const int theme = prefs().getInt(ThemePreferences);
+  const int theme = ThemePreferences.read(prefs());
   if (theme < 0 || static_cast<size_t>(theme) >= Themes.size())
     log().warning("stored theme " + std::to_string(theme) + " does not exist; showing theme 0");
   if (!Themes.empty()) show(Themes[themeEntry(theme, Themes.size())], true);
@@ -129,13 +129,13 @@ void UIContoller::writeUnlockedPack() {
   const int u = unlockedLevels;
   if (u >= 255) return;
   const int pack = u <= 19 ? 0 : u <= 69 ? 1 : u <= 169 ? 2 : 3;
-  prefs().setInt(UnlockedPacksPreferences, pack);
+  UnlockedPacksPreferences.write(prefs(), pack);
 }
 
 // ---- sound, adverts, scene loads --------------------------------------------------------------
 
 void UIContoller::playButtonAudio() {
-  if (prefs().getInt(keys::kSound) != 0) return;
+  if (keys::kSound.read(prefs()) != 0) return;
   if (SoundPlayer* click = buttonSoundSource.get()) click->play();
 }
 
@@ -152,8 +152,8 @@ void UIContoller::mainmenuButtonClick(GameObject& button) {
   playButtonAudio();
   const std::string& name = button.name();
   if (name == names::kPlayButton) {
-    prefs().setInt(keys::kPlayAdd, saturatingAdd(prefs().getInt(keys::kPlayAdd), 1));
-    const int presses = prefs().getInt(keys::kPlayAdd);
+    keys::kPlayAdd.write(prefs(), saturatingAdd(keys::kPlayAdd.read(prefs()), 1));
+    const int presses = keys::kPlayAdd.read(prefs());
     sendToAdverts(presses % 2 != 0 ? names::kShowInterstial : names::kShowAdReward);
     showLoadingAndLoad(names::kGamePlay);
   } else if (name == names::kShopButton) {
@@ -192,7 +192,7 @@ void UIContoller::themeChanger(int theme) {
   for (auto& entry : levelSelectionTheme) show(entry, false);
   show(Themes[static_cast<size_t>(theme)], true);
   show(levelSelectionTheme[static_cast<size_t>(theme)], true);
-  prefs().setInt(ThemePreferences, theme);
+  ThemePreferences.write(prefs(), theme);
 }
 
 void UIContoller::panelBackButtons(GameObject& button) {
@@ -363,8 +363,8 @@ void UIContoller::levelButtonPanelClick(GameObject& button) {
   }
   show(Loading, true);
   levelToLoad = static_cast<int>(chosen);
-  prefs().setInt(LastLoadedLevelPreferences, levelToLoad);
-  prefs().setInt(keys::kLevel, levelToLoad - 1);
+  LastLoadedLevelPreferences.write(prefs(), levelToLoad);
+  keys::kLevel.write(prefs(), levelToLoad - 1);
   world().loadScene(names::kGamePlay);
 }
 

@@ -24,11 +24,11 @@ namespace ww {
 
 class UIContoller : public Behaviour {
  public:
-  static constexpr const char* ThemePreferences = "thePrefs";
-  static constexpr const char* coinsPreferences = keys::kCoins;  // reached through SavedState
-  static constexpr const char* UnlockedlevelPreferences = "unlock";
-  static constexpr const char* UnlockedPacksPreferences = "unpaprefs";
-  static constexpr const char* LastLoadedLevelPreferences = "laloleprefs";
+  static constexpr const keys::IntKey& ThemePreferences = keys::kThemePrefs;
+  static constexpr const keys::IntKey& coinsPreferences = keys::kCoins;  // reached through SavedState
+  static constexpr const keys::IntKey& UnlockedlevelPreferences = keys::kUnlock;
+  static constexpr const keys::IntKey& UnlockedPacksPreferences = keys::kUnlockedPacks;
+  static constexpr const keys::IntKey& LastLoadedLevelPreferences = keys::kLastLoadedLevel;
 
   // Filled by the scene.
   Handle<GameObject> Loading;

@@ -225,12 +225,6 @@ const std::map<std::string, IconDrawer>& icons() {
          p.box(0.42f, 0.86f, 0.16f, 0.07f, 0.03f, p.shade());
          p.arc(0.5f, 0.4f, 0.16f, 200, 260, 0.05f);
        }},
-      {"sound",
-       [](const IconPen& p) {
-         speaker(p);
-         p.arc(0.52f, 0.5f, 0.2f, -45, 45, 0.07f);
-         p.arc(0.52f, 0.5f, 0.38f, -45, 45, 0.07f);
-       }},
       {"sound-on",
        [](const IconPen& p) {
          speaker(p);
@@ -243,7 +237,6 @@ const std::map<std::string, IconDrawer>& icons() {
          p.line(0.62f, 0.34f, 0.92f, 0.66f, 0.09f);
          p.line(0.92f, 0.34f, 0.62f, 0.66f, 0.09f);
        }},
-      {"music", [](const IconPen& p) { note(p); }},
       {"music-on", [](const IconPen& p) { note(p); }},
       {"music-off",
        [](const IconPen& p) {

@@ -36,7 +36,7 @@ class SceneDrawer {
   static void drawObject(const GameObject& object, Painter& painter, const Viewport& viewport);
 
   // Icons drawn from primitives inside `box` (its central square): "pause", "play", "shuffle",
-  // "bulb" (hint), "sound" (or "sound-on"), "sound-off", "music" (or "music-on"), "music-off",
+  // "bulb" (hint), "sound-on", "sound-off", "music-on", "music-off",
   // "coin" (a rim and a star, for a disc of the coin's colour), "gift", "star", "lock", "back",
   // "close", "cart", "home", "calendar", "check", "video", "settings", "next", "menu", "paw".
   // Returns false (drawing nothing) for an unknown name.

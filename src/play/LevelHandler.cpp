@@ -17,6 +17,7 @@
 #include "play/GameScreen.h"
 #include "play/MatchingScript.h"
 #include "state/GameNames.h"
+#include "state/PrefKeys.h"
 #include "state/SavedState.h"
 
 namespace ww {
@@ -104,10 +105,10 @@ const std::vector<Handle<GameObject>>& LevelHandler::coversInPlay() const {
 // ---- set-up ----------------------------------------------------------------------------------
 
 void LevelHandler::onCreate() {
-  const int level = prefs().getInt("level");
-  const int gift = prefs().getInt("giftcnt");
+  const int level = keys::kLevel.read(prefs());
+  const int gift = keys::kGiftCount.read(prefs());
   if (level == gift) {
-    prefs().setInt("giftcnt", saturatingAdd(gift, 5));
+    keys::kGiftCount.write(prefs(), saturatingAdd(gift, 5));
     giftcheck = true;
   }
   inputtextbox = 0;
@@ -116,7 +117,7 @@ void LevelHandler::onCreate() {
 }
 
 void LevelHandler::Level() {
-  const LevelRecord* record = LevelCatalogue::record(prefs().getInt("level"));
+  const LevelRecord* record = LevelCatalogue::record(keys::kLevel.read(prefs()));
   if (!record) return;  // outside 0..249: the board stays empty
   wordscount = static_cast<int>(record->words.size());
   words = record->words;

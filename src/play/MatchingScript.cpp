@@ -9,6 +9,7 @@
 #include "play/Touches.h"
 #include "play/word.h"
 #include "state/GameNames.h"
+#include "state/PrefKeys.h"
 
 namespace ww {
 
@@ -48,7 +49,7 @@ void MatchingScript::release() {
   }
   object().add<Touches>();
   if (GameObject* plate = selectedtextbg.get()) plate->setActive(false);
-  prefs().setFloat("textbgsdf", 0.0f);
+  keys::kTextBackground.write(prefs(), 0.0f);
   charc.clear();
   for (size_t i = 0; i < kSlots && i < textboxes.size(); ++i)
     if (GameObject* slot = textboxes[i].get()) renewSlot(*slot);

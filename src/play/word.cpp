@@ -10,6 +10,7 @@
 #include "play/MatchingScript.h"
 #include "play/Touches.h"
 #include "state/GameNames.h"
+#include "state/PrefKeys.h"
 
 namespace ww {
 
@@ -38,8 +39,8 @@ void word::onHover() {
   GameObject* plate = matching ? matching->selectedtextbg.get() : nullptr;
 
   if (plate) plate->setActive(true);
-  prefs().setFloat("textbgsdf", prefs().getFloat("textbgsdf") + kPlateStep);
-  if (plate) plate->setLocalScale({prefs().getFloat("textbgsdf"), kPlateHeightScale, kPlateDepthScale});
+  keys::kTextBackground.write(prefs(), keys::kTextBackground.read(prefs()) + kPlateStep);
+  if (plate) plate->setLocalScale({keys::kTextBackground.read(prefs()), kPlateHeightScale, kPlateDepthScale});
 
   if (GameScreen* screen = GameScreen::on(world().findWithTag(names::kScreenTag))) screen->ClickSound();
 

@@ -11,6 +11,7 @@
 #include "platform/Settings.h"
 #include "platform/World.h"
 #include "state/GameNames.h"
+#include "state/PrefKeys.h"
 #include "state/SavedState.h"
 
 namespace ww {
@@ -26,7 +27,6 @@ const bool registered = ProgramStatics::onReset([] {
   ++programRun;
 });
 
-constexpr const char* kCoinRewardKey = "CoinReward";
 }  // namespace
 
 const Operations& AdsManger::operations() const {
@@ -77,8 +77,8 @@ void AdsManger::HandleAdResult(AdOutcome outcome) {
       log().warning("Video was skipped - Do NOT reward the player");
       return;
     case AdOutcome::Finished:
-      if (!OnceBool && prefs().getInt(kCoinRewardKey) == 1) {
-        prefs().setInt(kCoinRewardKey, 0);
+      if (!OnceBool && keys::kCoinReward.read(prefs()) == 1) {
+        keys::kCoinReward.write(prefs(), 0);
         showCoinsOnSceneLabel(SavedState(prefs()).addCoins(kRewardCoins));
         OnceBool = true;
         callLater(&AdsManger::WaitTime, kPaymentGuardSeconds);

@@ -46,17 +46,17 @@ int DailyRewards::rewardFor(int day) const {
   return rewards[static_cast<size_t>(day - 1)];
 }
 
-int DailyRewards::storedLastReward() const { return std::clamp(prefs().getInt(LAST_REWARD), 0, dayCount()); }
+int DailyRewards::storedLastReward() const { return std::clamp(LAST_REWARD.read(prefs()), 0, dayCount()); }
 
 bool DailyRewards::readLastRewardTime() {
-  const std::string text = prefs().getString(LAST_REWARD_TIME);
+  const std::string text = LAST_REWARD_TIME.read(prefs());
   if (text.empty()) return false;
   if (auto parsed = DateTime::parseRoundTrip(text)) {
     lastRewardTime = *parsed;
     return true;
   }
   if (text != warnedAbout_) {
-    log().warning("\"" + std::string(LAST_REWARD_TIME) +
+    log().warning("\"" + std::string(LAST_REWARD_TIME.name) +
                   "\" holds an unreadable date; the calendar starts again at day 1");
     warnedAbout_ = text;
   }
@@ -65,7 +65,7 @@ bool DailyRewards::readLastRewardTime() {
 
 void DailyRewards::CheckRewards() {
   if (!isInitialized) Initialize();
-  const std::string stored = prefs().getString(LAST_REWARD_TIME);
+  const std::string stored = LAST_REWARD_TIME.read(prefs());
   lastReward = storedLastReward();
   if (stored.empty()) {
     availableReward = 1;
@@ -103,8 +103,8 @@ void DailyRewards::ClaimPrize(int day) {
   if (day == availableReward && day >= 1 && day <= dayCount()) {
     onClaimPrize.call(day);
     log().info("Reward [" + std::to_string(rewardFor(day)) + "] Claimed!");
-    prefs().setInt(LAST_REWARD, availableReward);
-    prefs().setString(LAST_REWARD_TIME, timer.formatRoundTrip());
+    LAST_REWARD.write(prefs(), availableReward);
+    LAST_REWARD_TIME.write(prefs(), timer.formatRoundTrip());
   } else if (lastReward >= day) {
     onPrizeAlreadyClaimed.call(day);
     log().info("Reward already claimed. Try again tomorrow");
@@ -115,8 +115,8 @@ void DailyRewards::ClaimPrize(int day) {
 }
 
 void DailyRewards::Reset() {
-  prefs().deleteKey(LAST_REWARD);
-  prefs().deleteKey(LAST_REWARD_TIME);
+  LAST_REWARD.erase(prefs());
+  LAST_REWARD_TIME.erase(prefs());
 }
 
 }  // namespace ww

@@ -16,6 +16,7 @@
 #include "platform/DateTime.h"
 #include "platform/Handle.h"
 #include "rewards/HandlerList.h"
+#include "state/PrefKeys.h"
 
 namespace ww {
 
@@ -23,8 +24,8 @@ class World;
 
 class DailyRewards : public Behaviour {
  public:
-  static constexpr const char* LAST_REWARD_TIME = "LastRewardTime";
-  static constexpr const char* LAST_REWARD = "LastReward";
+  static constexpr const keys::TimeKey& LAST_REWARD_TIME = keys::kLastRewardTime;
+  static constexpr const keys::IntKey& LAST_REWARD = keys::kLastReward;
   static constexpr const char* FMT = "O";
 
   // The shared instance: the existing one, else one found among the loaded objects, else a new one.

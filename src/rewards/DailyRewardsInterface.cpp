@@ -13,6 +13,7 @@
 #include "rewards/DailyRewardUI.h"
 #include "rewards/DailyRewards.h"
 #include "state/GameNames.h"
+#include "state/PrefKeys.h"
 #include "state/SavedState.h"
 
 namespace ww {
@@ -145,7 +146,7 @@ void DailyRewardsInterface::OnAdvanceHourClick() {
 }
 
 void DailyRewardsInterface::btnsound() {
-  if (prefs().getInt("sound") != 0) return;
+  if (keys::kSound.read(prefs()) != 0) return;
   if (SoundPlayer* player = buttonSoundSource.get()) player->play();
 }
 

@@ -26,14 +26,14 @@ void TimedRewards::onCreate() {
 }
 
 void TimedRewards::InitializeTimer() {
-  const std::string saved = prefs().getString(TIMED_REWARDS_TIME);
+  const std::string saved = TIMED_REWARDS_TIME.read(prefs());
   if (saved.empty()) {
     timer = maxWait();
     return;
   }
   const auto start = DateTime::parseRoundTrip(saved);
   if (!start) {
-    log().warning("\"" + std::string(TIMED_REWARDS_TIME) + "\" holds an unreadable date; a full wait starts now");
+    log().warning("\"" + std::string(TIMED_REWARDS_TIME.name) + "\" holds an unreadable date; a full wait starts now");
     timer = maxWait();
     return;
   }
@@ -47,7 +47,7 @@ void TimedRewards::onFrame() {
   timer -= TimeSpan::fromSeconds(frameTime());
   if (timer > TimeSpan()) {
     // The start the time left implies: paused time moves it forward, so it is not counted later.
-    prefs().setString(TIMED_REWARDS_TIME, (clock().now() + (timer - maxWait())).formatRoundTrip());
+    TIMED_REWARDS_TIME.write(prefs(), (clock().now() + (timer - maxWait())).formatRoundTrip());
     return;
   }
   canClaim = true;
@@ -55,13 +55,13 @@ void TimedRewards::onFrame() {
 }
 
 void TimedRewards::Claim() {
-  prefs().setString(TIMED_REWARDS_TIME, clock().now().formatRoundTrip());
+  TIMED_REWARDS_TIME.write(prefs(), clock().now().formatRoundTrip());
   timer = maxWait();
   canClaim = false;
 }
 
 void TimedRewards::Reset() {
-  prefs().deleteKey(TIMED_REWARDS_TIME);
+  TIMED_REWARDS_TIME.erase(prefs());
   canClaim = false;
   timer = maxWait();
 }

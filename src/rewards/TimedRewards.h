@@ -13,6 +13,7 @@
 #include "platform/Handle.h"
 #include "platform/TimeSpan.h"
 #include "rewards/HandlerList.h"
+#include "state/PrefKeys.h"
 
 namespace ww {
 
@@ -20,7 +21,7 @@ class World;
 
 class TimedRewards : public Behaviour {
  public:
-  static constexpr const char* TIMED_REWARDS_TIME = "TimedRewardsTime";
+  static constexpr const keys::TimeKey& TIMED_REWARDS_TIME = keys::kTimedRewardsTime;
   static constexpr const char* FMT = "O";
 
   static TimedRewards* instance(World& world);

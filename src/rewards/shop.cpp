@@ -5,6 +5,7 @@
 #include "platform/Settings.h"
 #include "platform/World.h"
 #include "state/GameNames.h"
+#include "state/PrefKeys.h"
 
 namespace ww {
 
@@ -28,7 +29,7 @@ void shop::freecoins() {
   if (!ads) return;
   sendMessage(ads, names::kShowAdReward);
   // Armed after the request on purpose: an advert that is not ready leaves the flag for the next one.
-  prefs().setInt("CoinReward", 1);
+  keys::kCoinReward.write(prefs(), 1);
 }
 
 void shop::purchase(int product) {

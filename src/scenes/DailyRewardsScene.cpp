@@ -189,7 +189,7 @@ void buildDailyRewardsScene(World& world) {
 
   GameObject& music = world.create("RewardsMusic");
   auto& player = music.add<SoundPlayer>();
-  player.clip = {"music"};
+  player.clip = {"RewardMusic"};
   player.loop = true;
   player.play();
   music.add<rewardsceui>();

@@ -3,6 +3,7 @@
 #include "platform/Button.h"
 #include "platform/PrefStore.h"
 #include "platform/Viewport.h"
+#include "state/PrefKeys.h"
 
 namespace ww {
 
@@ -129,7 +130,7 @@ GameObject& makeBackground(World& world, GameObject& parent, const std::string& 
 }
 
 const ThemePalette& storedThemePalette(const World& world) {
-  return themePalette(world.context().prefs.getInt("thePrefs"));
+  return themePalette(keys::kThemePrefs.read(world.context().prefs));
 }
 
 }  // namespace ww

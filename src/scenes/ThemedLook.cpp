@@ -4,6 +4,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/PrefStore.h"
+#include "state/PrefKeys.h"
 
 namespace ww {
 
@@ -42,7 +43,7 @@ void ThemedLook::followButton(GameObject& button, Role fill, Role text) {
 }
 
 void ThemedLook::apply() {
-  const int theme = prefs().getInt("thePrefs");
+  const int theme = keys::kThemePrefs.read(prefs());
   if (appliedOnce_ && theme == applied_) return;
   appliedOnce_ = true;
   applied_ = theme;

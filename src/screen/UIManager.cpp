@@ -14,6 +14,7 @@
 #include "play/LevelHandler.h"
 #include "screen/LevelCaptions.h"
 #include "state/GameNames.h"
+#include "state/PrefKeys.h"
 #include "state/SavedState.h"
 
 namespace ww {
@@ -48,7 +49,7 @@ const Operations& UIManager::operations() const {
 // ---- helpers ---------------------------------------------------------------------------------
 
 void UIManager::playEffect(const SoundClip& clip) {
-  if (prefs().getInt("sound") != 0) return;
+  if (keys::kSound.read(prefs()) != 0) return;
   SoundPlayer* player = audioSource.get();
   if (!player) return;
   player->clip = clip;
@@ -100,25 +101,25 @@ void UIManager::themeno() {
     const size_t index = chosen >= 0 && static_cast<size_t>(chosen) < list.size() ? static_cast<size_t>(chosen) : 0;
     if (GameObject* o = list[index].get()) o->setActive(true);
   };
-  showTheme(Theme, prefs().getInt("thePrefs"));
-  showTheme(theme2, prefs().getInt("thePrefs"));
-  unlockedLevels = prefs().getInt("level");
+  showTheme(Theme, keys::kThemePrefs.read(prefs()));
+  showTheme(theme2, keys::kThemePrefs.read(prefs()));
+  unlockedLevels = keys::kLevel.read(prefs());
   UnlockedFishLevel = subPackIndex(unlockedLevels);
   if (Label* word = theme.get()) word->setText(subPacks()[static_cast<size_t>(UnlockedFishLevel)].word);
   if (Label* number = levelnos.get()) number->setText(std::to_string(captionNumber(unlockedLevels)));
 }
 
 void UIManager::onFirstFrame() {
-  if (prefs().getInt("music") == 1) {
+  if (keys::kMusic.read(prefs()) == 1) {
     if (SoundPlayer* player = music()) player->mute = true;
     show(musiconn, false);
     show(musicofff, true);
   }
-  if (prefs().getInt("sound") == 1) {
+  if (keys::kSound.read(prefs()) == 1) {
     show(soundonn, false);
     show(soundofff, true);
   }
-  if (Label* label = levelno.get()) label->setText(std::to_string(saturatingAdd(prefs().getInt("level"), 1)));
+  if (Label* label = levelno.get()) label->setText(std::to_string(saturatingAdd(keys::kLevel.read(prefs()), 1)));
   showCoins(SavedState(prefs()).coins());
 }
 
@@ -171,35 +172,35 @@ void UIManager::MainMenu() {
 // The next level; the last one wraps to the first, and so does a level outside the catalogue.
 void UIManager::NextBtn() {
   ButtonClickSound();
-  int next = saturatingAdd(prefs().getInt("level"), 1);
-  prefs().setInt("level", next);
-  next = prefs().getInt("level");
-  if (next > kLastLevel || next < 0) prefs().setInt("level", 0);
+  int next = saturatingAdd(keys::kLevel.read(prefs()), 1);
+  keys::kLevel.write(prefs(), next);
+  next = keys::kLevel.read(prefs());
+  if (next > kLastLevel || next < 0) keys::kLevel.write(prefs(), 0);
   world().loadScene(names::kGamePlay);
 }
 
 void UIManager::soundON() {
-  prefs().setInt("sound", 1);
+  keys::kSound.write(prefs(), 1);
   show(soundonn, false);
   show(soundofff, true);
 }
 
 void UIManager::soundOFF() {
   clickbtnsound();
-  prefs().setInt("sound", 0);
+  keys::kSound.write(prefs(), 0);
   show(soundofff, false);
   show(soundonn, true);
 }
 
 void UIManager::MusicON() {
-  prefs().setInt("music", 1);
+  keys::kMusic.write(prefs(), 1);
   if (SoundPlayer* player = music()) player->mute = true;
   show(musiconn, false);
   show(musicofff, true);
 }
 
 void UIManager::MusicOFf() {
-  prefs().setInt("music", 0);
+  keys::kMusic.write(prefs(), 0);
   if (SoundPlayer* player = music()) player->mute = false;
   clickbtnsound();
   show(musicofff, false);
@@ -216,19 +217,19 @@ void UIManager::rateusbtnClose() { show(RateUSDialog, false); }
 // ---- level complete --------------------------------------------------------------------------
 
 void UIManager::Completesound() {
-  const int level = prefs().getInt("level");
-  const int unlock = prefs().getInt("unlock");
+  const int level = keys::kLevel.read(prefs());
+  const int unlock = keys::kUnlock.read(prefs());
   // Only a level of the catalogue can unlock the next one.
   if (level >= 0 && level <= kLastLevel && static_cast<long long>(level) >= static_cast<long long>(unlock) - 1)
-    prefs().setInt("unlock", level + 2);
+    keys::kUnlock.write(prefs(), level + 2);
   callLater(&UIManager::nextbtnfunc, kNextButtonDelay);
-  if (prefs().getInt("ratefinish") == 0) {
-    const int count = saturatingAdd(prefs().getInt("ratecounter"), 1);
-    prefs().setInt("ratecounter", count);
+  if (keys::kRateFinish.read(prefs()) == 0) {
+    const int count = saturatingAdd(keys::kRateCounter.read(prefs()), 1);
+    keys::kRateCounter.write(prefs(), count);
     if (count == kCompletionsBeforeRating) {
-      prefs().setInt("ratefinish", 1);
+      keys::kRateFinish.write(prefs(), 1);
       show(RateUSDialog, true);
-      prefs().setInt("ratecounter", 0);
+      keys::kRateCounter.write(prefs(), 0);
     }
   }
   playEffect(LevelCompletesound);
@@ -241,14 +242,14 @@ void UIManager::nextbtnfunc() {
 }
 
 void UIManager::passadscall() {
-  if (prefs().getInt("level") >= kAdvertFreeLevels) {
+  if (keys::kLevel.read(prefs()) >= kAdvertFreeLevels) {
     sendMessage(world().find(names::kAdverts), names::kShowAdReward);
   } else {
-    const int count = saturatingAdd(prefs().getInt("adscounter"), 1);
-    prefs().setInt("adscounter", count);
+    const int count = saturatingAdd(keys::kAdsCounter.read(prefs()), 1);
+    keys::kAdsCounter.write(prefs(), count);
     if (count == kCompletionsPerAdvert) {
       sendMessage(world().find(names::kAdverts), names::kShowAdReward);
-      prefs().setInt("adscounter", 0);
+      keys::kAdsCounter.write(prefs(), 0);
     }
   }
   setNextButtonEnabled(true);

@@ -1,47 +1,61 @@
 #pragma once
-// Every key of the preference store, one named constant each, with the type it is used with.
-// The game writes them out literally where the game's own code always has; these constants are
-// the one list, for typed access, tools and tests.
+// Every key the game saves, declared once: the name it is stored under (saved games depend on the
+// spelling and the type), the value a store without it reads, and the values the game writes in
+// ordinary play. Every read and write of the game goes through these; no other file spells a key.
+//
+//   PrefStore& prefs = world.context().prefs;
+//   const int level = keys::kLevel.read(prefs);   // 0 in a store that never held it
+//   keys::kSound.write(prefs, 1);
 #include <array>
-#include <string_view>
+#include <climits>
 
-#include "platform/PrefStore.h"
+#include "state/SavedKey.h"
 
 namespace ww::keys {
 
-inline constexpr const char* kLevel = "level";                   // int: 0-based level to play
-inline constexpr const char* kUnlock = "unlock";                 // int: levels 0..unlock-1 playable
-inline constexpr const char* kCoins = "Coins";                   // int: the player's coins
-inline constexpr const char* kOneTime = "OneTime";               // int: 1 once first-run set-up ran
-inline constexpr const char* kGiftCount = "giftcnt";             // int: next gift level
-inline constexpr const char* kCoinReward = "CoinReward";         // int: 1 = next finished advert pays
-inline constexpr const char* kPlayAdd = "PlayAdd";               // int: presses of the menu's play
-inline constexpr const char* kAdsCounter = "adscounter";         // int: completions since an advert
-inline constexpr const char* kRateCounter = "ratecounter";       // int: completions towards rate-us
-inline constexpr const char* kRateFinish = "ratefinish";         // int: 1 = rate-us was shown
-inline constexpr const char* kMusic = "music";                   // int: 1 = music muted
-inline constexpr const char* kSound = "sound";                   // int: 1 = effects off
-inline constexpr const char* kThemePrefs = "thePrefs";           // int: 0-based theme
-inline constexpr const char* kTextBackground = "textbgsdf";      // float: word plate's x scale
-inline constexpr const char* kLastLoadedLevel = "laloleprefs";   // int: 1-based level last chosen
-inline constexpr const char* kUnlockedPacks = "unpaprefs";       // int: pack reached
-inline constexpr const char* kLastReward = "LastReward";         // int: last daily day claimed
-inline constexpr const char* kLastRewardTime = "LastRewardTime"; // string: "O" time of that claim
-inline constexpr const char* kTimedRewardsTime = "TimedRewardsTime";  // string: "O" start of the wait
+// The level to play, 0-based; a level button writes it, the next button moves it on.
+inline constexpr IntKey kLevel{"level", 0, 0, 249};
+// Levels 0..unlock-1 are playable: 1 at the first menu, level + 2 for a level completed at the top.
+inline constexpr IntKey kUnlock{"unlock", 0, 0, 251};
+// The player's coins: 60 at the first menu; a hint below 30 is refused, so never negative.
+inline constexpr IntKey kCoins{"Coins", 0, 0, INT_MAX};
+// 1 once the first-run set-up has run.
+inline constexpr IntKey kOneTime{"OneTime", 0, 0, 1};
+// The next gift level: 4 at the first run, 5 further each time it is played.
+inline constexpr IntKey kGiftCount{"giftcnt", 0, 0, 254};
+// 1 = the next finished rewarded advert pays (the shop's free coins armed it).
+inline constexpr IntKey kCoinReward{"CoinReward", 0, 0, 1};
+// Presses of the main menu's play button.
+inline constexpr IntKey kPlayAdd{"PlayAdd", 0, 0, INT_MAX};
+// Completions since the last advert on the first levels: an advert at the third.
+inline constexpr IntKey kAdsCounter{"adscounter", 0, 0, 2};
+// Completions towards the rate-us dialog, and 1 once it was shown.
+inline constexpr IntKey kRateCounter{"ratecounter", 0, 0, 2};
+inline constexpr IntKey kRateFinish{"ratefinish", 0, 0, 1};
+// 1 = the music is muted; 1 = the effects are off.
+inline constexpr IntKey kMusic{"music", 0, 0, 1};
+inline constexpr IntKey kSound{"sound", 0, 0, 1};
+// The chosen colour theme, 0-based (the scenes' theme list).
+inline constexpr IntKey kThemePrefs{"thePrefs", 0, 0, 3};
+// The width of the plate behind the word being spelt: 0.15 a letter, 0 when the finger lifts.
+inline constexpr FloatKey kTextBackground{"textbgsdf", 0.0f, 0.0f, 0.91f};
+// The 1-based level last chosen on a level button; nothing reads it.
+inline constexpr IntKey kLastLoadedLevel{"laloleprefs", 0, 0, 250};
+// The pack "unlock" has reached; nothing reads it.
+inline constexpr IntKey kUnlockedPacks{"unpaprefs", 0, 0, 3};
+// The last day of the daily calendar claimed, and when.
+inline constexpr IntKey kLastReward{"LastReward", 0, 0, 7};
+inline constexpr TimeKey kLastRewardTime{"LastRewardTime"};
+// The start of the hourly bonus's current wait.
+inline constexpr TimeKey kTimedRewardsTime{"TimedRewardsTime"};
+// 1 once the player found a word while the first level's fingertip was teaching the drag.
+inline constexpr IntKey kOnboardingDone{"onboardingDone", 0, 0, 1};
 
-struct TypedKey {
-  const char* name;
-  PrefType type;
-};
-
-inline constexpr std::array<TypedKey, 19> kAllKeys{{
-    {kLevel, PrefType::Int},           {kUnlock, PrefType::Int},          {kCoins, PrefType::Int},
-    {kOneTime, PrefType::Int},         {kGiftCount, PrefType::Int},       {kCoinReward, PrefType::Int},
-    {kPlayAdd, PrefType::Int},         {kAdsCounter, PrefType::Int},      {kRateCounter, PrefType::Int},
-    {kRateFinish, PrefType::Int},      {kMusic, PrefType::Int},           {kSound, PrefType::Int},
-    {kThemePrefs, PrefType::Int},      {kTextBackground, PrefType::Float}, {kLastLoadedLevel, PrefType::Int},
-    {kUnlockedPacks, PrefType::Int},   {kLastReward, PrefType::Int},      {kLastRewardTime, PrefType::String},
-    {kTimedRewardsTime, PrefType::String},
-}};
+inline constexpr auto kAllKeys = std::to_array<AnyKey>({
+    &kLevel,         &kUnlock,     &kCoins,          &kOneTime,          &kGiftCount,
+    &kCoinReward,    &kPlayAdd,    &kAdsCounter,     &kRateCounter,      &kRateFinish,
+    &kMusic,         &kSound,      &kThemePrefs,     &kTextBackground,   &kLastLoadedLevel,
+    &kUnlockedPacks, &kLastReward, &kLastRewardTime, &kTimedRewardsTime, &kOnboardingDone,
+});
 
 }  // namespace ww::keys

@@ -13,9 +13,9 @@ int saturatingAdd(int a, int b) {
   return static_cast<int>(sum);
 }
 
-int SavedState::coins() const { return prefs_.getInt(keys::kCoins); }
+int SavedState::coins() const { return keys::kCoins.read(prefs_); }
 
-void SavedState::setCoins(int coins) { prefs_.setInt(keys::kCoins, coins); }
+void SavedState::setCoins(int coins) { keys::kCoins.write(prefs_, coins); }
 
 int SavedState::addCoins(int amount) {
   const int balance = saturatingAdd(coins(), amount);
@@ -23,10 +23,10 @@ int SavedState::addCoins(int amount) {
   return balance;
 }
 
-int SavedState::level() const { return prefs_.getInt(keys::kLevel); }
-int SavedState::unlock() const { return prefs_.getInt(keys::kUnlock); }
-bool SavedState::soundOn() const { return prefs_.getInt(keys::kSound) == 0; }
-bool SavedState::musicMuted() const { return prefs_.getInt(keys::kMusic) == 1; }
-int SavedState::theme() const { return prefs_.getInt(keys::kThemePrefs); }
+int SavedState::level() const { return keys::kLevel.read(prefs_); }
+int SavedState::unlock() const { return keys::kUnlock.read(prefs_); }
+bool SavedState::soundOn() const { return keys::kSound.read(prefs_) == 0; }
+bool SavedState::musicMuted() const { return keys::kMusic.read(prefs_) == 1; }
+int SavedState::theme() const { return keys::kThemePrefs.read(prefs_); }
 
 }  // namespace ww

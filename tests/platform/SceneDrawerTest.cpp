@@ -212,9 +212,9 @@ TEST_F(SceneDrawerTest, TheRevealPopScalesTheWholeBoxAboutItsCentre) {
 
 TEST_F(SceneDrawerTest, EveryNamedIconDrawsInsideItsBoxAndAnUnknownOneDrawsNothing) {
   const PixelRect area{100, 100, 200, 200};
-  for (const char* name : {"pause", "play", "shuffle", "bulb", "sound", "sound-on", "sound-off", "music", "music-on",
-                           "music-off", "coin", "gift", "star", "lock", "back", "close", "cart", "home", "calendar",
-                           "check", "video", "settings", "next", "menu", "paw"}) {
+  for (const char* name : {"pause", "play", "shuffle", "bulb", "sound-on", "sound-off", "music-on", "music-off",
+                           "coin", "gift", "star", "lock", "back", "close", "cart", "home", "calendar", "check",
+                           "video", "settings", "next", "menu", "paw"}) {
     RecordingPainter painter;
     EXPECT_TRUE(SceneDrawer::drawIcon(name, area, Color::white(), painter)) << name;
     ASSERT_FALSE(painter.calls.empty()) << name;

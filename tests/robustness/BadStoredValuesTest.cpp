@@ -47,27 +47,39 @@ std::string garbage() {
   return bytes;
 }
 
-// Every key of the table with every kind of value it should never hold.
+// Every key of the table with every kind of value it should never hold, and the values just
+// outside the range the game writes.
 std::vector<BadValue> badValues() {
   std::vector<BadValue> values;
-  for (const keys::TypedKey& entry : keys::kAllKeys) {
-    const std::string key = entry.name;
-    switch (entry.type) {
-      case PrefType::Int:
+  for (const keys::AnyKey& entry : keys::kAllKeys) {
+    const std::string key = keys::nameOf(entry);
+    const PrefType type = keys::typeOf(entry);
+    switch (type) {
+      case PrefType::Int: {
+        const keys::IntKey& declared = *std::get<const keys::IntKey*>(entry);
         for (const auto& [label, v] : std::initializer_list<std::pair<const char*, int>>{
                  {"IntMin", INT_MIN}, {"MinusOne", -1}, {"Zero", 0}, {"Huge", 1'000'000'000}, {"IntMax", INT_MAX}})
-          values.push_back({key, entry.type, label, v, 0, ""});
+          values.push_back({key, type, label, v, 0, ""});
+        if (declared.highest < 1'000'000'000) values.push_back({key, type, "JustAbove", declared.highest + 1, 0, ""});
         break;
-      case PrefType::Float:
+      }
+      case PrefType::Float: {
+        const keys::FloatKey& declared = *std::get<const keys::FloatKey*>(entry);
         for (const auto& [label, v] : std::initializer_list<std::pair<const char*, float>>{
-                 {"NaN", NAN}, {"Infinity", INFINITY}, {"MinusInfinity", -INFINITY}, {"Largest", FLT_MAX}})
-          values.push_back({key, entry.type, label, 0, v, ""});
+                 {"NaN", NAN},
+                 {"Infinity", INFINITY},
+                 {"MinusInfinity", -INFINITY},
+                 {"Largest", FLT_MAX},
+                 {"JustBelow", declared.lowest - 0.15f},
+                 {"JustAbove", declared.highest + 0.15f}})
+          values.push_back({key, type, label, 0, v, ""});
         break;
+      }
       case PrefType::String:
-        values.push_back({key, entry.type, "Garbage", 0, 0, garbage()});
-        values.push_back({key, entry.type, "OneMebibyte", 0, 0, std::string(1 << 20, '7')});
-        values.push_back({key, entry.type, "FarFuture", 0, 0, "9999-12-31T23:59:59.9999999+14:00"});
-        values.push_back({key, entry.type, "FarPast", 0, 0, "0001-01-01T00:00:00.0000000-14:00"});
+        values.push_back({key, type, "Garbage", 0, 0, garbage()});
+        values.push_back({key, type, "OneMebibyte", 0, 0, std::string(1 << 20, '7')});
+        values.push_back({key, type, "FarFuture", 0, 0, "9999-12-31T23:59:59.9999999+14:00"});
+        values.push_back({key, type, "FarPast", 0, 0, "0001-01-01T00:00:00.0000000-14:00"});
         break;
     }
   }

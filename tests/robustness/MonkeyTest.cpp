@@ -11,6 +11,7 @@
 #include "play/LevelHandler.h"
 #include "robustness/Monkey.h"
 #include "robustness/RunSize.h"
+#include "state/PrefKeys.h"
 #include "support/GameHarness.h"
 
 namespace ww::test {
@@ -27,6 +28,11 @@ std::map<std::string, int> lineSegments(World& world) {
     if (!o.isDestroying() && o.get<LineSegment>() && std::regex_match(o.name(), kLineName)) ++lines[o.name()];
   });
   return lines;
+}
+
+std::string storedText(const MemoryStore& store, const keys::AnyKey& key) {
+  const PrefValue* value = store.find(keys::nameOf(key));
+  return value ? MemoryStore::textOf(*value) : "nothing";
 }
 
 // Where each shard starts: a fresh store, late levels with everything open (the six-row layout),
@@ -80,11 +86,12 @@ TEST_P(MonkeyPlay, NothingCrashesAndTheSavedStateHoldsAfterEveryEvent) {
       for (const std::string& event : recent) text += "\n  " + event;
       return text;
     };
-    const int coins = game.store.getInt("Coins"), level = game.store.getInt("level");
-    ASSERT_GE(coins, 0) << where();
+    // Every key holds what the game writes (coins never below 0, a level of the catalogue, ...).
+    for (const keys::AnyKey& key : keys::kAllKeys)
+      ASSERT_TRUE(keys::storeAllows(game.store, key)) << keys::nameOf(key) << " holds " << storedText(game.store, key)
+                                                      << "\n" << where();
     ASSERT_GE(game.store.getInt("unlock"), unlock) << where();
     unlock = game.store.getInt("unlock");
-    ASSERT_TRUE(level >= 0 && level <= 249) << level << "\n" << where();
     const std::map<std::string, int> lines = lineSegments(game.world());
     int total = 0;
     for (const auto& [name, count] : lines) {

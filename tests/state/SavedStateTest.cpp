@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <set>
 #include <string>
 
 #include "platform/MemoryStore.h"
@@ -18,8 +17,8 @@ TEST(SavedState, AFreshStoreReadsAsTheDefaults) {
   EXPECT_EQ(state.level(), 0);
   EXPECT_TRUE(state.soundOn());
   EXPECT_FALSE(state.musicMuted());
-  EXPECT_EQ(prefs.getFloat(keys::kTextBackground), 0.0f);
-  EXPECT_EQ(prefs.getString(keys::kLastRewardTime), "");
+  EXPECT_EQ(keys::kTextBackground.read(prefs), 0.0f);
+  EXPECT_EQ(keys::kLastRewardTime.read(prefs), "");
 }
 
 TEST(SavedState, CoinArithmeticSaturatesAtTheIntLimits) {
@@ -28,10 +27,10 @@ TEST(SavedState, CoinArithmeticSaturatesAtTheIntLimits) {
   } cases[] = {{60, 200, 260}, {INT_MAX - 5, 200, INT_MAX}, {INT_MIN + 5, -30, INT_MIN}, {INT_MAX, INT_MAX, INT_MAX}};
   for (const Case& c : cases) {
     MemoryStore prefs;
-    prefs.setInt(keys::kCoins, c.start);
+    prefs.setInt("Coins", c.start);
     SavedState state(prefs);
     EXPECT_EQ(state.addCoins(c.add), c.expected) << c.start << " + " << c.add;
-    EXPECT_EQ(prefs.getInt(keys::kCoins), c.expected);
+    EXPECT_EQ(prefs.getInt("Coins"), c.expected);
   }
 }
 
@@ -39,19 +38,11 @@ TEST(SavedState, SoundIsOnOnlyAtZeroAndMusicIsMutedOnlyAtOne) {
   MemoryStore prefs;
   SavedState state(prefs);
   for (int value : {1, 2, -1}) {
-    prefs.setInt(keys::kSound, value);
-    prefs.setInt(keys::kMusic, value);
+    prefs.setInt("sound", value);
+    prefs.setInt("music", value);
     EXPECT_FALSE(state.soundOn()) << value;
     EXPECT_EQ(state.musicMuted(), value == 1) << value;
   }
-}
-
-TEST(PrefKeys, EveryKeyIsListedOnceWithItsType) {
-  std::set<std::string> names;
-  for (const auto& key : keys::kAllKeys) EXPECT_TRUE(names.insert(key.name).second) << key.name;
-  EXPECT_EQ(names.size(), keys::kAllKeys.size());
-  EXPECT_TRUE(names.count("textbgsdf"));
-  EXPECT_TRUE(names.count("TimedRewardsTime"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "play/AnswerBox.h"
 #include "play/LevelHandler.h"
 #include "scenes/effects/BoardBand.h"
+#include "state/PrefKeys.h"
 
 namespace ww {
 
@@ -61,8 +62,8 @@ Onboarding::Pose Onboarding::poseAt(const std::vector<Vec3>& stops, double t) {
 
 void Onboarding::onFirstFrame() {
   const LevelHandler* handler = level.get();
-  if (!handler || !dueFor(prefs().getInt("level"), prefs().getInt("unlock"), prefs().getInt(kDoneKey)) ||
-      stops().size() < 2) {
+  const bool due = dueFor(keys::kLevel.read(prefs()), keys::kUnlock.read(prefs()), keys::kOnboardingDone.read(prefs()));
+  if (!handler || !due || stops().size() < 2) {
     object().setActive(false);
     return;
   }
@@ -111,7 +112,7 @@ bool Onboarding::aWordIsFound() const {
 }
 
 void Onboarding::finish() {
-  prefs().setInt(kDoneKey, 1);
+  keys::kOnboardingDone.write(prefs(), 1);
   running_ = false;
   object().setActive(false);
 }

@@ -18,7 +18,6 @@ class LevelHandler;
 
 class Onboarding : public Behaviour {
  public:
-  static constexpr const char* kDoneKey = "onboardingDone";
   static constexpr const char* kLine = "Drag across the letters to make a word";
   // One showing of the drag: the fingertip appears, moves letter to letter, rests, fades, waits.
   static constexpr double kAppear = 0.35;

@@ -21,6 +21,7 @@
 #include "scenes/effects/Onboarding.h"
 #include "scenes/effects/RejectedWordPlate.h"
 #include "scenes/effects/SceneFade.h"
+#include "state/PrefKeys.h"
 #include "support/GameHarness.h"
 
 namespace ww::test {
@@ -66,7 +67,7 @@ std::string snapshot(GameHarness& game) {
   World& world = game.world();
   out << world.sceneName() << " t=" << world.gameTime() << " scale=" << world.timeScale() << "\n";
   for (const PrefEntry& entry : game.store.entries())
-    if (entry.key != Onboarding::kDoneKey) out << entry.key << "=" << entry.text << " ";
+    if (entry.key != keys::kOnboardingDone.name) out << entry.key << "=" << entry.text << " ";
   out << "\nsounds:";
   for (const std::string& clip : game.audio.takeEffects()) out << clip << " ";
   out << "\nadverts:" << game.adverts.shown().size() << " links:" << game.links.opened().size() << "\n";

@@ -8,6 +8,7 @@
 #include "play/LevelHandler.h"
 #include "scenes/effects/BoardBand.h"
 #include "scenes/effects/Onboarding.h"
+#include "state/PrefKeys.h"
 #include "support/GameHarness.h"
 
 namespace ww::test {
@@ -55,7 +56,7 @@ TEST_F(OnboardingOnLevelOne, AFreshStoreSeesTheLineInTheBandUnderTheBoxes) {
   const float lowestBox = game.object("lessthensix/#2/#0").position().y;
   EXPECT_LT(line.position().y + line.size().y / 2, lowestBox) << "below the boxes";
   EXPECT_GT(line.position().y - line.size().y / 2, game.object("SelectedText").position().y + 60) << "above the word";
-  EXPECT_FALSE(game.store.hasKey(Onboarding::kDoneKey));
+  EXPECT_FALSE(game.store.hasKey(keys::kOnboardingDone.name));
 }
 
 TEST_F(OnboardingOnLevelOne, TheFingertipDragsAcrossTheFirstWordsLettersInOrderAndLeavesATrail) {
@@ -91,7 +92,7 @@ TEST_F(OnboardingOnLevelOne, AWrongWordKeepsItAndTheFirstWordFoundEndsItForGoodA
   EXPECT_TRUE(shown()) << "no word found yet";
   game.drag("FOR");
   EXPECT_FALSE(shown());
-  EXPECT_EQ(game.store.getInt(Onboarding::kDoneKey), 1);
+  EXPECT_EQ(game.store.getInt(keys::kOnboardingDone.name), 1);
   game.waitSeconds(1);
   EXPECT_FALSE(shown()) << "it does not come back on the same level";
 
