@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace ww {
 
@@ -18,6 +19,11 @@ class SceneRegistry {
   const Builder* find(const std::string& name) const {
     auto it = builders_.find(name);
     return it == builders_.end() ? nullptr : &it->second;
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, builder] : builders_) out.push_back(name);
+    return out;
   }
 
  private:

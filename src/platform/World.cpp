@@ -179,6 +179,11 @@ std::vector<Handle<Behaviour>> World::liveBehaviours() const {
 
 // ---- scenes ----------------------------------------------------------------------------------
 
+void World::reportBindingFault(const std::string& text) {
+  context_.log.error(text);
+  if (bindingFault_) bindingFault_(text);
+}
+
 void World::loadScene(const std::string& name) {
   if (!scenes_.find(name)) {
     context_.log.error("no scene named \"" + name + "\"");

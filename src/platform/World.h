@@ -102,6 +102,11 @@ class World {
   void observeMessages(MessageObserver* observer) { messageObserver_ = observer; }
   MessageObserver* messageObserver() const { return messageObserver_; }
 
+  // A button bound to an operation its behaviour does not have (Button::bind): an error line in
+  // the log, and the handler's business besides (tests fail on it).
+  void onBindingFault(std::function<void(const std::string&)> handler) { bindingFault_ = std::move(handler); }
+  void reportBindingFault(const std::string& text);
+
   // One frame of the game. The one place that owns the frame order.
   void runFrame(double seconds);
 
@@ -154,6 +159,7 @@ class World {
   PointerRouter pointerRouter_;
   Viewport viewport_;
   MessageObserver* messageObserver_ = nullptr;
+  std::function<void(const std::string&)> bindingFault_;
 };
 
 }  // namespace ww

@@ -15,7 +15,11 @@ constexpr const char* kMissing = "__missing__";
 
 GameHarness::GameHarness() : program_(*this), driver_(nullptr, [this] { frames(1); }), scenes(program_.scenes()) {
   clock.set(*DateTime::fromLocalFields(2026, 12, 23, 12, 0, 0, 0, 0));
-  program_.onWorldBuilt([this](World& world) { world.observeMessages(&messages_); });
+  program_.onWorldBuilt([this](World& world) {
+    world.observeMessages(&messages_);
+    // A misspelt binding fails the test that built the scene, whatever the test is about.
+    world.onBindingFault([](const std::string& fault) { ADD_FAILURE() << fault; });
+  });
   ProgramStatics::resetAll();
 }
 
