@@ -16,6 +16,7 @@
 #include "app/WindowGame.h"
 #include "backends/DesktopLinkOpener.h"
 #include "backends/LocalAdvertService.h"
+#include "backends/QuitSignals.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlWindow.h"
 #include "backends/sdl/SoftwareScreenshotter.h"
@@ -63,6 +64,7 @@ struct BenchHooks {
 }  // namespace
 
 int runDesktop(const ProgramOptions& options) {
+  QuitSignals::install();
   SdlWindow window;
   std::string error;
   SdlWindow::Options windowOptions;
@@ -86,7 +88,7 @@ int runDesktop(const ProgramOptions& options) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   double frameSeconds = 1.0 / 60;
-  while (game.frame(frameSeconds)) {
+  while (!QuitSignals::received() && game.frame(frameSeconds)) {
     if (game.framesPresented() == 1) {
       if (bench.exitAfterFirstFrame) {
         BenchHooks::reportFirstFrame();

@@ -22,6 +22,28 @@ std::string bareWordAt(const std::string& line, size_t from) {
   return line.substr(from, end - from);
 }
 
+// One line of the script without its end: a line ends at LF, CRLF or a lone CR (an old Mac
+// editor's), so every line of such a file is a line of its own. False at the end of the input.
+bool readLine(std::istream& input, std::string& line) {
+  line.clear();
+  std::istream::sentry ready(input, true);
+  if (!ready) return false;
+  std::streambuf& buffer = *input.rdbuf();
+  for (;;) {
+    const int c = buffer.sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      input.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+      return !line.empty();
+    }
+    if (c == '\n') return true;
+    if (c == '\r') {
+      if (buffer.sgetc() == '\n') buffer.sbumpc();
+      return true;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+}
+
 std::string trimmed(const std::string& s) {
   size_t begin = 0, end = s.size();
   while (begin < end && isSpace(s[begin])) ++begin;
@@ -143,7 +165,7 @@ bool ScriptParser::parse(std::istream& input, std::vector<ScriptCommand>& comman
   commands.clear();
   std::string line;
   int number = 0;
-  while (std::getline(input, line)) {
+  while (readLine(input, line)) {
     ++number;
     // Editors may start a UTF-8 file with a byte order mark.
     if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);

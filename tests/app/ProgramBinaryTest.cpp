@@ -55,6 +55,14 @@ TEST_F(ProgramBinary, AFailedExpectationPrintsItsFailLineAndExitsOne) {
   EXPECT_EQ(r.out, "FAIL 2: expect scene GamePlay: expected GamePlay, got levelSelection\n1 passed, 1 failed\n");
 }
 
+// A script saved with lone CRs (an old Mac editor) runs line by line: its comment on the first
+// line does not turn the whole file into one comment that "passes" with nothing checked.
+TEST_F(ProgramBinary, AScriptWithLoneCarriageReturnsRunsEveryLine) {
+  const Finished r = runScript("# the menus come first\rexpect scene levelSelection\rexpect scene GamePlay\r");
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(r.out, "FAIL 3: expect scene GamePlay: expected GamePlay, got levelSelection\n1 passed, 1 failed\n");
+}
+
 TEST_F(ProgramBinary, AMalformedScriptExitsTwoNamingTheLine) {
   const Finished r = runScript("frames 1\nfly away\n");
   EXPECT_EQ(r.status, 2);

@@ -77,6 +77,47 @@ TEST(ScriptParser, AByteOrderMarkAndWindowsLineEndsAreFine) {
   EXPECT_EQ(commands[1].text, "expect scene GamePlay");
 }
 
+// An old Mac editor ends lines with a lone CR: each is a line of its own, so a comment on the
+// first line does not swallow the script, and errors name the line as the editor numbers it.
+TEST(ScriptParser, EveryLineEndEndsALine) {
+  const struct {
+    const char* name;
+    const char* end;
+  } ends[] = {{"LF", "\n"}, {"CRLF", "\r\n"}, {"lone CR", "\r"}};
+  for (const auto& e : ends) {
+    SCOPED_TRACE(e.name);
+    const std::string end = e.end;
+    std::istringstream script("# a comment" + end + "frames 2" + end + end + "expect scene GamePlay" + end +
+                              "expect pref Coins 60");
+    std::vector<ScriptCommand> commands;
+    ScriptError error;
+    ASSERT_TRUE(ScriptParser::parse(script, commands, error)) << error.message;
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].line, 2);
+    EXPECT_EQ(commands[0].args, Words{"2"});
+    EXPECT_EQ(commands[1].line, 4);
+    EXPECT_EQ(commands[1].text, "expect scene GamePlay");
+    EXPECT_EQ(commands[2].line, 5);
+    EXPECT_EQ(commands[2].args, (Words{"Coins", "60"}));
+
+    std::istringstream malformed("frames 1" + end + "jump" + end);
+    EXPECT_FALSE(ScriptParser::parse(malformed, commands, error));
+    EXPECT_EQ(error.line, 2);
+    EXPECT_EQ(error.text, "jump");
+  }
+  // Mixed in one file, as a file edited on several machines may be.
+  std::istringstream mixed("frames 1\rframes 2\r\nframes 3\nframes 4\r\r\nframes 5");
+  std::vector<ScriptCommand> commands;
+  ScriptError error;
+  ASSERT_TRUE(ScriptParser::parse(mixed, commands, error)) << error.message;
+  ASSERT_EQ(commands.size(), 5u);
+  const int lines[] = {1, 2, 3, 4, 6};
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(commands[i].args, Words{std::to_string(i + 1)});
+    EXPECT_EQ(commands[i].line, lines[i]);
+  }
+}
+
 TEST(ScriptParser, AcceptsEveryCommandInItsDocumentedForm) {
   const char* lines[] = {
       "frames 10", "wait 1.5", "frame-time 0.02", "scene GamePlay", "tap play", "pointer play", "pointer-at -100 250.5",

@@ -13,6 +13,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <thread>
@@ -56,10 +58,10 @@ class Child {
   }
   ~Child() { stop(); }
   bool started() const { return pid_ > 0; }
-  // SIGTERM (the game treats it as the window closing), then the exit status.
-  int stop() {
+  // SIGTERM (the game treats it as the window closing), or another signal, then the exit status.
+  int stop(int signal = SIGTERM) {
     if (pid_ <= 0) return status_;
-    kill(pid_, SIGTERM);
+    kill(pid_, signal);
     int status = 0;
     for (int i = 0; i < 100; ++i) {
       if (waitpid(pid_, &status, WNOHANG) == pid_) {
@@ -163,8 +165,8 @@ class WindowUnderXvfb : public ::testing::Test {
     pause(0.5);
   }
   // Closes the game as the window's close would (SDL turns SIGTERM into a quit): the objects shown.
-  std::string closeGame() {
-    EXPECT_EQ(game_->stop(), 0) << readFile(dir_.file("game.log"));
+  std::string closeGame(int signal = SIGTERM) {
+    EXPECT_EQ(game_->stop(signal), 0) << readFile(dir_.file("game.log"));
     return readFile(dir_.file("shown.txt"));
   }
   // The store the closed game left behind holds what the script's expectations say.
@@ -210,6 +212,26 @@ TEST_F(WindowUnderXvfb, ClickingPlayAndSpellingTheWordsCompletesLevelOne) {
 
   // The window's close saved the store: level 2 is unlocked.
   expectStored("expect pref unlock 2\n");
+}
+
+// The terminal closing (SIGHUP), Ctrl+\\ (SIGQUIT) and Ctrl+C end the game as the window's close
+// does: the scene is closed, the store is saved and closed (its write-ahead log is folded into the
+// save and gone), and the exit status is 0.
+TEST_F(WindowUnderXvfb, TheSignalsThatEndAGameCloseItAsTheWindowDoes) {
+  for (const int signal : {SIGHUP, SIGQUIT, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    startGame();
+    if (HasFatalFailure()) return;
+    clickPlay();
+    const std::string shown = closeGame(signal);
+    EXPECT_NE(shown.find("\nLevelNumber\n"), std::string::npos) << "shown at exit:\n" << shown;
+    EXPECT_FALSE(std::filesystem::exists(dir_.file("data/prefs.sqlite-wal"))) << "the store was not closed";
+    expectStored("expect pref PlayAdd 1\n");
+    std::filesystem::remove_all(dir_.file("data"));
+    std::filesystem::remove(dir_.file("shown.txt"));
+    window_.clear();
+    xvfb_.reset();
+  }
 }
 
 TEST_F(WindowUnderXvfb, FullScreenAndBackLeaveALivePictureThatTheMouseStillPlays) {
