@@ -119,7 +119,8 @@ bool Program::start(std::string& error) {
   // The caller's random goes on as the caller left it.
   if (ownRandom_) ownRandom_->reseed(seedFor(options_, mode_));
   context_ = std::make_unique<Context>(
-      Context{*store_, *clock_, *random_, *log_, services_.audio, services_.adverts, services_.links, *settings_});
+      Context{*store_, *clock_, *random_, *log_, services_.audio, services_.adverts, services_.links, *settings_,
+              services_.painter});
   world_ = std::make_unique<World>(*context_, scenes_);
   if (worldBuilt_) worldBuilt_(*world_);
   if (!world_->loadSceneNow(firstScene_)) {

@@ -4,9 +4,10 @@
 // demo, a built-in script), the tests' GameHarness and the benchmarks all run a Program.
 //
 // A program of its own (the window, a script) has the preference store in the data directory, a
-// clock, a random and a log; the front end brings sound, adverts and links and drives the frames:
+// clock, a random and a log; the front end brings sound, adverts, links and the painter that
+// measures text, and drives the frames:
 //
-//   Program program(options, Program::Mode::Headless, {audio, adverts, links});
+//   Program program(options, Program::Mode::Headless, {audio, adverts, links, painter});
 //   if (!program.start(error)) ...
 //   program.runFrame(1.0 / 60);
 //   program.restart(error);   // closes as at exit and starts again on the same data directory

@@ -11,7 +11,7 @@
 namespace ww {
 
 WindowGame::WindowGame(const ProgramOptions& options, SdlWindow& window, AudioOut& audio, LinkOpener& links)
-    : window_(window), program_(options, Program::Mode::Windowed, {audio, adverts_, links}) {
+    : window_(window), program_(options, Program::Mode::Windowed, {audio, adverts_, links, window.painter()}) {
   program_.onWorldBuilt([this](World& world) {
     world.addOverlay(adverts_);
     world.viewport().resize(window_.pixelWidth(), window_.pixelHeight());

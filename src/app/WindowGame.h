@@ -21,6 +21,7 @@ class SdlWindow;
 
 class WindowGame {
  public:
+  // The window must be open.
   WindowGame(const ProgramOptions& options, SdlWindow& window, AudioOut& audio, LinkOpener& links);
   WindowGame(const WindowGame&) = delete;
   WindowGame& operator=(const WindowGame&) = delete;

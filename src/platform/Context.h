@@ -7,6 +7,7 @@ class AudioOut;
 class Clock;
 class LinkOpener;
 class Log;
+class Painter;
 class PrefStore;
 class Random;
 struct Settings;
@@ -16,6 +17,7 @@ struct FrontEndServices {
   AudioOut& audio;
   AdvertService& adverts;
   LinkOpener& links;
+  Painter& painter;  // measures text as the front end draws it
 };
 
 struct Context {
@@ -27,6 +29,7 @@ struct Context {
   AdvertService& adverts;
   LinkOpener& links;
   const Settings& settings;
+  Painter& painter;
 };
 
 }  // namespace ww

@@ -1,6 +1,8 @@
 #pragma once
 // What drawing needs from a rasteriser, in window pixels. The SDL backend implements it for the
 // window and for screenshots; the scene is turned into these calls in one place (SceneDrawer).
+// Scenes also ask it how wide a text is drawn (through TextMetrics), so that what they lay out at
+// run time fits the font that draws it.
 #include <string>
 
 #include "platform/Label.h"
@@ -24,6 +26,10 @@ class Painter {
   // A filled triangle (icons). The fallback sweeps thin lines across it; rasterisers that can fill
   // polygons override it.
   virtual void fillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color);
+  // How wide drawText draws `text` at `sizePixels`, in pixels (the widest line of several lines).
+  // A painter with a font of its own asks it; the others (headless, recording) answer from the
+  // game font's metrics (FontMetrics), which are the same font's without its hinting.
+  virtual float textWidth(const std::string& text, float sizePixels, bool bold);
 };
 
 }  // namespace ww

@@ -129,7 +129,7 @@ void buildGamePlayScene(World& world) {
   buildBoardEffects(world, canvas, level, palette);
   buildLetterWheel(world, canvas, level, matching, palette);
   buildSideControls(world, canvas, ui, level, palette);
-  buildMeaningCard(world, canvas, palette);
+  buildMeaningCard(world, canvas, level, palette);
   buildDialogs(world, canvas, ui, level, palette);
   buildBoardFeedback(world, canvas, level, palette);
   buildLinkNotice(world, canvas);

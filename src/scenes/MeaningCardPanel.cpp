@@ -3,7 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "scenes/GamePlayBoard.h"
+#include "play/LevelHandler.h"
 #include "screen/MeaningCard.h"
 
 namespace ww {
@@ -15,7 +15,7 @@ constexpr float kCardWidth = 940;
 constexpr float kDefinitionFont = 42;
 }  // namespace
 
-void buildMeaningCard(World& world, GameObject& canvas, const ThemePalette& palette) {
+void buildMeaningCard(World& world, GameObject& canvas, LevelHandler& level, const ThemePalette& palette) {
   GameObject& holder = makeNode(world, &canvas, "Meanings");
   holder.add<Canvas>().order = kMeaningLayer;
   MeaningCard& meanings = holder.add<MeaningCard>();
@@ -38,7 +38,7 @@ void buildMeaningCard(World& world, GameObject& canvas, const ThemePalette& pale
   meanings.wordText = word.get<Label>();
   meanings.kindText = kind.get<Label>();
   meanings.definitionText = text.get<Label>();
-  meanings.plateTop = wheel::kWordAt.y + wheel::kPlate.y * 0.63f / 2;
+  meanings.level = &level;
   meanings.lineHeight = kDefinitionFont * 1.25f;
   // DejaVu Sans averages about half its size a character.
   meanings.charactersPerLine = (kCardWidth - 80) / (kDefinitionFont * 0.52f);

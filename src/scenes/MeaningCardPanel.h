@@ -8,6 +8,8 @@
 
 namespace ww {
 
-void buildMeaningCard(World& world, GameObject& canvas, const ThemePalette& palette);
+class LevelHandler;
+
+void buildMeaningCard(World& world, GameObject& canvas, LevelHandler& level, const ThemePalette& palette);
 
 }  // namespace ww

@@ -9,6 +9,8 @@
 #include "platform/Label.h"
 #include "platform/World.h"
 #include "play/AnswerBox.h"
+#include "play/BoardBand.h"
+#include "play/LevelHandler.h"
 #include "screen/UIManager.h"
 #include "state/GameNames.h"
 
@@ -124,15 +126,6 @@ void MeaningCard::Close() {
   if (GameObject* panel = card.get()) panel->setActive(false);
 }
 
-float MeaningCard::lowestBoxBottom() const {
-  float lowest = 1e9f;
-  for (const Word& word : words_)
-    for (const auto& handle : word.boxes)
-      if (const GameObject* box = handle.get(); box && box->activeInHierarchy())
-        lowest = std::min(lowest, extentOf(*box).bottom);
-  return lowest;
-}
-
 // Sized to its definition, and put in the band between the lowest boxes and the word plate; where
 // the band is too narrow (a crowded level), under the boxes over the top of the wheel.
 void MeaningCard::placeCard() {
@@ -151,9 +144,10 @@ void MeaningCard::placeCard() {
   if (Label* kind = kindText.get()) kind->object().setLocalPosition({0, height / 2 - 106, 0});
   panel->setSize({panel->size().x, height});
 
-  const float top = lowestBoxBottom() - kMargin;
-  const float band = top - (plateTop + kMargin);
-  const float centre = band >= height ? top - band / 2 : top - height / 2;
+  const LevelHandler* handler = level.get();
+  const BoardBand band = handler ? BoardBand::of(*handler) : BoardBand{};
+  const float room = band.height() - 2 * kMargin;
+  const float centre = room >= height ? band.middle() : band.top - kMargin - height / 2;
   panel->setPosition({0, centre, 0});
 }
 

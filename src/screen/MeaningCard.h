@@ -18,6 +18,7 @@ namespace ww {
 
 class Button;
 class Label;
+class LevelHandler;
 
 class MeaningCard : public Behaviour {
  public:
@@ -40,8 +41,8 @@ class MeaningCard : public Behaviour {
   Handle<Label> kindText;
   Handle<Label> definitionText;
   Handle<GameObject> taps;  // the holder of the tap areas, made on the first frame
-  float plateTop = 0;       // canvas y of the top of the word plate: the band's lower edge
-  float lineHeight = 56;    // of the definition, for sizing the card
+  Handle<LevelHandler> level;  // whose boxes the card goes under (the board's band, BoardBand)
+  float lineHeight = 56;       // of the definition, for sizing the card
   float charactersPerLine = 36;
 
  protected:
@@ -58,7 +59,6 @@ class MeaningCard : public Behaviour {
   void placeCard();
   bool found(const Word& word) const;
   void openTaps();
-  float lowestBoxBottom() const;
 
   std::vector<Word> words_;
   std::string shown_;

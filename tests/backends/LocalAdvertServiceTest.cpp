@@ -8,6 +8,7 @@
 
 #include "app/PointerDriver.h"
 #include "backends/LocalAdvertService.h"
+#include "backends/headless/HeadlessPainter.h"
 #include "backends/headless/RecordingAudio.h"
 #include "backends/headless/RecordingLinks.h"
 #include "platform/Button.h"
@@ -146,7 +147,8 @@ TEST(LocalAdvertCardInAWorldTest, TheCardTakesThePointerAndItsOutcomeReachesTheS
   LocalAdvertService adverts(2.0);
   RecordingLinks links;
   Settings settings;
-  Context context{store, clock, random, log, audio, adverts, links, settings};
+  HeadlessPainter painter;
+  Context context{store, clock, random, log, audio, adverts, links, settings, painter};
   SceneRegistry scenes;
   scenes.add("Shop", [](World& world) {
     GameObject& canvas = makeNode(world, nullptr, "Canvas", {}, {1080, 1920});

@@ -1,13 +1,15 @@
 #pragma once
 // Every service of a game that runs in process with no window and no save file: a store in memory,
 // a clock that moves only when told (or with the frames, under a Program), a seeded random, a log
-// kept but not printed, recorded sound and links, scripted adverts and the default settings.
+// kept but not printed, recorded sound and links, scripted adverts, the default settings and a
+// painter that only measures text (with the game font's metrics).
 // Tests and benchmarks build on it; a bare world takes its context, a whole game a Program.
 //
 //   HeadlessServices services;
 //   Context context = services.context();
 //   SceneRegistry scenes;
 //   World bare(context, scenes);
+#include "backends/headless/HeadlessPainter.h"
 #include "backends/headless/RecordingAudio.h"
 #include "backends/headless/RecordingLinks.h"
 #include "backends/headless/ScriptedAdverts.h"
@@ -32,9 +34,10 @@ struct HeadlessServices {
   ScriptedAdverts adverts;
   RecordingLinks links;
   Settings settings;
+  HeadlessPainter painter;
 
-  Context context() { return {store, clock, random, log, audio, adverts, links, settings}; }
-  FrontEndServices frontEnd() { return {audio, adverts, links}; }
+  Context context() { return {store, clock, random, log, audio, adverts, links, settings, painter}; }
+  FrontEndServices frontEnd() { return {audio, adverts, links, painter}; }
 };
 
 }  // namespace ww

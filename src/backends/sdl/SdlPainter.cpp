@@ -379,6 +379,10 @@ void SdlPainter::drawText(const std::string& text, const PixelRect& box, float s
   text_.draw(text, box, sizePixels, color, align, bold);
 }
 
+float SdlPainter::textWidth(const std::string& text, float sizePixels, bool bold) {
+  return text_.width(text, sizePixels, bold);
+}
+
 void SdlPainter::draw(const PaintCommand& c) {
   using Kind = PaintCommand::Kind;
   switch (c.kind) {

@@ -37,6 +37,7 @@ class SdlPainter : public Painter {
   void drawText(const std::string& text, const PixelRect& box, float sizePixels, Color color, TextAlign align,
                 bool bold) override;
   void fillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) override;
+  float textWidth(const std::string& text, float sizePixels, bool bold) override;
 
   void draw(const PaintCommand& command);
   // Every window pixel the command may touch, its soft edge included.

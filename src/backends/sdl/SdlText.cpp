@@ -131,6 +131,11 @@ SdlText::Placed SdlText::place(const std::string& text, const PixelRect& box, fl
   return {entry, {std::round(x), std::round(y), static_cast<float>(entry->w), static_cast<float>(entry->h)}};
 }
 
+float SdlText::width(const std::string& text, float sizePixels, bool bold) {
+  if (!ok_ || text.empty() || sizePixels < 1) return 0;
+  return static_cast<float>(measuredWidth(text, pixelSize(sizePixels), bold));
+}
+
 PixelRect SdlText::drawnRect(const std::string& text, const PixelRect& box, float sizePixels, Color color,
                              TextAlign align, bool bold) {
   return place(text, box, sizePixels, color, align, bold).at;

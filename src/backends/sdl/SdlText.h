@@ -41,6 +41,8 @@ class SdlText {
   const std::string& error() const { return error_; }
 
   void draw(const std::string& text, const PixelRect& box, float sizePixels, Color color, TextAlign align, bool bold);
+  // How wide draw() draws the text at that size, in pixels, as the font measures it.
+  float width(const std::string& text, float sizePixels, bool bold);
   // Where draw() puts the text (an empty rectangle when it draws nothing).
   PixelRect drawnRect(const std::string& text, const PixelRect& box, float sizePixels, Color color, TextAlign align,
                       bool bold);

@@ -25,6 +25,7 @@ int markLevel(int mark) { return 1 + (mark - 1) % 250; }
 }  // namespace
 
 SdlWindow::~SdlWindow() {
+  painter_.reset();
   frames_.reset();
   shapes_.reset();
   text_.reset();
@@ -91,6 +92,7 @@ bool SdlWindow::open(const Options& options, std::string& error) {
   }
   shapes_ = std::make_unique<ShapeTextures>(renderer_);
   frames_ = std::make_unique<RetainedFrame>(renderer_, *text_, *shapes_);
+  painter_ = std::make_unique<SdlPainter>(renderer_, *text_, *shapes_);
   return true;
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "backends/sdl/PointerPacer.h"
+#include "backends/sdl/SdlPainter.h"
 #include "backends/sdl/RetainedFrame.h"
 #include "backends/sdl/SdlText.h"
 #include "backends/sdl/ShapeTextures.h"
@@ -82,6 +83,8 @@ class SdlWindow {
   bool keepsBackBuffer() const { return backBuffer_ == BackBuffer::Kept; }
   // The frame on screen, RGBA, where the back buffer is kept (the window tests compare it).
   bool readPixels(std::vector<uint8_t>& rgba) const;
+  // The painter that draws the window, for measuring text as it is drawn (open windows only).
+  Painter& painter() { return *painter_; }
   // The window's renderer, for tests that play a driver's part between frames.
   SDL_Renderer* renderer() const { return renderer_; }
 
@@ -99,6 +102,7 @@ class SdlWindow {
   std::unique_ptr<SdlText> text_;
   std::unique_ptr<ShapeTextures> shapes_;
   std::unique_ptr<RetainedFrame> frames_;
+  std::unique_ptr<SdlPainter> painter_;
   bool redrawWhole_ = true;
   int drawnWidth_ = 0, drawnHeight_ = 0;
   BackBuffer backBuffer_ = BackBuffer::Unknown;

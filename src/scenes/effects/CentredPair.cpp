@@ -2,7 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Label.h"
-#include "scenes/effects/TextWidth.h"
+#include "platform/TextMetrics.h"
 
 namespace ww {
 
@@ -12,9 +12,9 @@ void CentredPair::place() {
   const Label* leftText = left ? left->get<Label>() : nullptr;
   const Label* rightText = right ? right->get<Label>() : nullptr;
   if (!leftText || !rightText) return;
-  const float leftWidth = boldTextWidth(leftText->drawnText(), leftText->fontSize);
-  const float rightWidth = boldTextWidth(rightText->drawnText(), rightText->fontSize);
-  const float space = boldTextWidth(" ", leftText->fontSize);
+  const float leftWidth = TextMetrics::width(*leftText);
+  const float rightWidth = TextMetrics::width(*rightText);
+  const float space = TextMetrics::width(world(), " ", leftText->fontSize, leftText->bold);
   // Where the first label's text ends: the pair's left edge plus the first text.
   const float meet = centreX - (leftWidth + space + rightWidth) / 2 + leftWidth;
   Vec3 at = left->localPosition();

@@ -9,9 +9,9 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/TextMetrics.h"
 #include "platform/World.h"
 #include "scenes/effects/Flight.h"
-#include "scenes/effects/TextWidth.h"
 
 namespace ww {
 
@@ -104,7 +104,7 @@ void CoinCounter::draw(Label& label, const std::string& text) {
 // second line of its pill.
 void CoinCounter::fitOnOneLine(Label& label) {
   if (!fullSize_) fullSize_ = label.fontSize;
-  label.fontSize = boldSizeToFit(label.drawnText(), *fullSize_, object().size().x);
+  label.fontSize = TextMetrics::sizeToFit(world(), label.drawnText(), *fullSize_, object().size().x, label.bold);
 }
 
 void CoinCounter::startCount(long long from, long long to) {

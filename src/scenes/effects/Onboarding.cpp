@@ -10,8 +10,8 @@
 #include "platform/PrefStore.h"
 #include "platform/World.h"
 #include "play/AnswerBox.h"
+#include "play/BoardBand.h"
 #include "play/LevelHandler.h"
-#include "scenes/effects/BoardBand.h"
 #include "state/PrefKeys.h"
 
 namespace ww {

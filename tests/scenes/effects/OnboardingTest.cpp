@@ -6,7 +6,7 @@
 #include "platform/Label.h"
 #include "platform/LineSegment.h"
 #include "play/LevelHandler.h"
-#include "scenes/effects/BoardBand.h"
+#include "play/BoardBand.h"
 #include "scenes/effects/Onboarding.h"
 #include "state/PrefKeys.h"
 #include "support/GameHarness.h"

@@ -11,7 +11,6 @@
 #include "backends/sdl/FontLocator.h"
 #include "platform/Label.h"
 #include "platform/Viewport.h"
-#include "scenes/effects/TextWidth.h"
 #include "screen/LevelCaptions.h"
 #include "support/GameHarness.h"
 
@@ -66,15 +65,6 @@ class RunTimeTextLayout : public ::testing::Test {
 
   FontRuler ruler;
 };
-
-TEST_F(RunTimeTextLayout, TheWidthsTheLayoutAssumesAreTheFontsOwn) {
-  std::vector<std::string> texts{"LEVEL", "LEVEL 250", "0123456789", "2147483647"};
-  for (const SubPack& pack : subPacks()) texts.emplace_back(pack.word);
-  for (const std::string& text : texts) {
-    const float real = ruler.width(text, 100);
-    EXPECT_NEAR(boldTextWidth(text, 100), real, real * 0.02f) << text;
-  }
-}
 
 TEST_F(RunTimeTextLayout, BothTopBarLinesStandCentredBetweenTheButtonsAndTheCoins) {
   // The shortest and longest sub-pack words, with one- and two-digit numbers, and levels 1 to 250.

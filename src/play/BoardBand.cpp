@@ -1,4 +1,4 @@
-#include "scenes/effects/BoardBand.h"
+#include "play/BoardBand.h"
 
 #include <algorithm>
 #include <limits>
@@ -31,7 +31,7 @@ BoardBand BoardBand::of(const LevelHandler& level) {
   if (const GameObject* rows = level.GreaterSix.get()) lowest = std::min(lowest, lowestBoxEdge(*rows));
   BoardBand band;
   if (lowest == std::numeric_limits<float>::max()) return band;
-  band.top = std::max(kFloor, lowest - kClearance);
+  band.top = std::max(kFloor, lowest);
   return band;
 }
 
