@@ -61,8 +61,7 @@ bool SdlWindow::open(const Options& options, std::string& error) {
     error = std::string("there is no display to open a window on (SDL found only its ") + driver + " video driver)";
     return false;
   }
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                              options.height, flags);
   if (!window_) {
@@ -93,6 +92,10 @@ bool SdlWindow::open(const Options& options, std::string& error) {
   shapes_ = std::make_unique<ShapeTextures>(renderer_);
   frames_ = std::make_unique<RetainedFrame>(renderer_, *text_, *shapes_);
   painter_ = std::make_unique<SdlPainter>(renderer_, *text_, *shapes_);
+  // Full screen from the start as F11 makes it (see toggleFullscreen): a window created full screen
+  // on a display without a window manager keeps its own size while SDL draws for the display's.
+  // After the renderer, which may make the window anew.
+  if (options.fullscreen) toggleFullscreen();
   return true;
 }
 

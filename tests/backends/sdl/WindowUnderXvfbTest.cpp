@@ -21,6 +21,7 @@
 
 #include "backends/ScratchDir.h"
 #include "platform/Label.h"
+#include "platform/Viewport.h"
 #include "support/Files.h"
 #include "support/GameHarness.h"
 #include "support/XvfbDisplay.h"
@@ -138,8 +139,9 @@ class WindowUnderXvfb : public ::testing::Test {
     pause(0.8);
   }
 
-  // Starts Xvfb on a free display and the game on it, on a fresh data directory in `dir`.
-  void startGame() {
+  // Starts Xvfb on a free display and the game on it, on a fresh data directory in `dir`, with the
+  // options given.
+  void startGame(const std::vector<std::string>& options = {}) {
     ASSERT_FALSE(dir_.path().empty());
     xvfb_ = std::make_unique<XvfbDisplay>(800, 1000);
     ASSERT_TRUE(xvfb_->ok()) << xvfb_->why();
@@ -150,7 +152,9 @@ class WindowUnderXvfb : public ::testing::Test {
     ASSERT_TRUE(ready) << "xdotool cannot reach " << display_;
     // Under the sanitizers, the system's D-Bus and X libraries that SDL loads leave allocations
     // behind at exit that are not the game's; leak checking stays on for everything run in process.
-    game_ = std::make_unique<Child>(std::vector<std::string>{WORDWHEEL_BINARY, "--data-dir", dir_.file("data")},
+    std::vector<std::string> command{WORDWHEEL_BINARY, "--data-dir", dir_.file("data")};
+    command.insert(command.end(), options.begin(), options.end());
+    game_ = std::make_unique<Child>(command,
                                     std::vector<std::string>{"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
                                                              "WORDWHEEL_ACTIVE_OBJECTS_AT_EXIT=" + dir_.file("shown.txt")},
                                     dir_.file("game.log"));
@@ -244,6 +248,32 @@ TEST_F(WindowUnderXvfb, FullScreenAndBackLeaveALivePictureThatTheMouseStillPlays
   pause(1.0);
   screenshot("fullscreen-back");
   // The window is where it was, at its size, and the game draws and reads the pointer for that size.
+  clickPlay();
+  dragAcross("OR");
+  dragAcross("OF");
+  dragAcross("FOR");
+  pause(3.0);
+  const std::string shown = closeGame();
+  EXPECT_NE(shown.find("\nCompleteDialog\n"), std::string::npos) << "shown at exit:\n" << shown;
+}
+
+// Xvfb has no window manager: the game sizes its window to the screen itself, and draws and reads
+// the pointer for that size.
+TEST_F(WindowUnderXvfb, FullscreenFromTheCommandLineFillsTheScreenWithoutAWindowManager) {
+  startGame({"--fullscreen"});
+  if (HasFatalFailure()) return;
+  FILE* geometry = popen(("xdotool getwindowgeometry " + window_ + " 2>/dev/null").c_str(), "r");
+  std::string text;
+  char line[128];
+  while (geometry && fgets(line, sizeof line, geometry)) text += line;
+  if (geometry) pclose(geometry);
+  EXPECT_NE(text.find("Geometry: 800x1000"), std::string::npos) << text;
+  screenshot("fullscreen-from-start");
+  // Where the 540 x 960 window's controls are on the 800 x 1000 screen.
+  const Viewport window(540, 960), screen(800, 1000);
+  const auto onScreen = [&](Vec2 p) { return screen.toWindow(window.toCanvas(p)); };
+  play_ = onScreen(play_);
+  for (auto& [letter, at] : letters_) at = onScreen(at);
   clickPlay();
   dragAcross("OR");
   dragAcross("OF");
