@@ -4,7 +4,7 @@
 #include "app/WindowGame.h"
 
 #include "app/AdvertLook.h"
-#include "backends/sdl/BackKey.h"
+#include "platform/BackControl.h"
 #include "backends/sdl/SdlWindow.h"
 #include "state/SavedState.h"
 
@@ -47,7 +47,7 @@ void WindowGame::handleBack(bool back) {
     return;
   }
   if (!back || window_.pointerHeld() || keyboard_.holdsPointer() || world.overlayShown()) return;
-  if (GameObject* control = BackKey::target(world)) {
+  if (GameObject* control = BackControl::target(world)) {
     tapAt_ = world.drawnRect(*control).centre();
     tapPending_ = true;
     world.queuePointer({PointerEvent::Kind::Move, tapAt_});

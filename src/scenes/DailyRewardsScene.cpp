@@ -72,6 +72,7 @@ Prefab tilePrefab(const ThemePalette& palette) {
 GameObject& buildTopBar(World& world, GameObject& canvas, const ThemePalette& palette) {
   GameObject& back =
       makeButton(world, canvas, "BackButton", {-360, 860, 0}, {260, 110}, "Back", palette.secondary(), 48);
+  pressedByBack(back, BackRank::LeaveScene);
   GameObject& pill = makePanel(world, canvas, "CoinsPill", {340, 860, 0}, {300, 110}, kit::kInk.withAlpha(0.55f), 55);
   makeCoin(world, pill, {-100, 0, 0}, 70);
   const int coins = SavedState(world.context().prefs).coins();
@@ -162,8 +163,8 @@ void buildDailyPopup(World& world, GameObject& canvas, DailyRewardsInterface& da
   GameObject& card = *popup.child(0);
   makeCoin(world, card, {0, 90, 0}, 110);
   GameObject& text = makeLabel(world, card, "RewardPopupText", {0, -40, 0}, {760, 90}, "", 56, palette.onPanel);
-  bindTo(makeButton(world, card, "RewardPopupClose", {0, -200, 0}, {360, 120}, "OK", palette.primary(), 52), daily,
-         "OnCloseRewardsClick");
+  GameObject& close = makeButton(world, card, "RewardPopupClose", {0, -200, 0}, {360, 120}, "OK", palette.primary(), 52);
+  bindTo(pressedByBack(close, BackRank::Popup), daily, "OnCloseRewardsClick");
   daily.panelReward = &popup;
   daily.txtReward = text.get<Label>();
 }
@@ -176,8 +177,8 @@ void buildTimedPopup(World& world, GameObject& canvas, TimedRewardsInterface& ti
   GameObject& text =
       makeLabel(world, card, "TimedPopupText", {0, -40, 0}, {760, 80}, HourlyBonus::kPopupDefault, 56, palette.onPanel);
   makeLabel(world, card, "TimedPopupLine", {0, -110, 0}, {760, 56}, "The next one is in an hour.", 40, palette.onPanel);
-  bindTo(makeButton(world, card, "TimedPopupClose", {0, -220, 0}, {360, 120}, "OK", palette.primary(), 52), timed,
-         "OnCloseRewardClick");
+  GameObject& close = makeButton(world, card, "TimedPopupClose", {0, -220, 0}, {360, 120}, "OK", palette.primary(), 52);
+  bindTo(pressedByBack(close, BackRank::Popup), timed, "OnCloseRewardClick");
   timed.panelReward = &popup;
   bonus.popup = &popup;
   bonus.popupText = text.get<Label>();

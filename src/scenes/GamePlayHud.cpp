@@ -94,6 +94,7 @@ void buildTopBar(World& world, GameObject& canvas, UIManager& ui, LevelHandler& 
   GameObject& pause = makeIconButton(world, bar, "PauseButton", {-460, 10, 0}, 110, "pause", palette.accentDark);
   pause.get<Image>()->iconColor = palette.onAccentDark;
   pause.get<Button>()->bind(ui, "pausebtn");
+  pressedByBack(pause, BackRank::Pause);
   GameObject& shop = makeIconButton(world, bar, "ShopButton", {-335, 10, 0}, 110, "cart", palette.accentDark);
   shop.get<Image>()->iconColor = palette.onAccentDark;
   shop.get<Button>()->bind(ui, "shopbutton");
@@ -186,9 +187,10 @@ GameObject& cardOf(GameObject& dialog) { return *dialog.child(0); }
 
 void buildPauseDialog(World& world, GameObject& layer, UIManager& ui, const ThemePalette& palette) {
   GameObject& dialog = makeDialog(world, layer, "PauseDialog", {760, 640}, "Paused", palette);
-  makeButton(world, cardOf(dialog), "ResumeButton", {0, 30, 0}, {480, 130}, "RESUME", palette.primary())
-      .get<Button>()
-      ->bind(ui, "Resume");
+  GameObject& resume =
+      makeButton(world, cardOf(dialog), "ResumeButton", {0, 30, 0}, {480, 130}, "RESUME", palette.primary());
+  resume.get<Button>()->bind(ui, "Resume");
+  pressedByBack(resume, BackRank::Dialog);
   makeButton(world, cardOf(dialog), "MainMenuButton", {0, -150, 0}, {480, 130}, "MAIN MENU", kit::kInk)
       .get<Button>()
       ->bind(ui, "MainMenu");
@@ -240,9 +242,9 @@ void buildRateDialog(World& world, GameObject& layer, UIManager& ui, const Theme
   makeButton(world, card, "RateButton", {0, -40, 0}, {480, 130}, "RATE US", palette.primary())
       .get<Button>()
       ->bind(ui, "rateusbtn");
-  makeButton(world, card, "RateCloseButton", {0, -210, 0}, {480, 120}, "LATER", kit::kInk)
-      .get<Button>()
-      ->bind(ui, "rateusbtnClose");
+  GameObject& later = makeButton(world, card, "RateCloseButton", {0, -210, 0}, {480, 120}, "LATER", kit::kInk);
+  later.get<Button>()->bind(ui, "rateusbtnClose");
+  pressedByBack(later, BackRank::Popup);
   ui.RateUSDialog = &dialog;
 }
 }  // namespace
@@ -256,8 +258,10 @@ void buildDialogs(World& world, GameObject& canvas, UIManager& ui, LevelHandler&
   buildRateDialog(world, layer, ui, palette);
 
   GameObject& shop = buildShopPanel(world, layer, "Shop", "ShopCloseButton");
-  if (GameObject* close = shop.findDescendant("ShopCloseButton"))
-    if (auto* button = close->get<Button>()) button->bind(ui, "shopback");
+  if (GameObject* close = shop.findDescendant("ShopCloseButton")) {
+    close->get<Button>()->bind(ui, "shopback");
+    pressedByBack(*close, BackRank::Shop);
+  }
   shop.setActive(false);
   ui.Shop = &shop;
 

@@ -138,9 +138,9 @@ void buildThemePanel(World& world, GameObject& canvas, UIContoller& ui) {
     dot.get<Image>()->shape = Shape::Circle;
     makeLabel(world, swatch, "Text", {0, -size.y / 2 + 70, 0}, {size.x - 40, 80}, palettes[i].name, 56, kit::kWhite);
   }
-  makeInkButton(world, panel, names::kThemeBackButton, {0, -780, 0}, {420, 140}, "Back")
-      .get<Button>()
-      ->bind(ui, "mainmenuButtonClick");
+  GameObject& back = makeInkButton(world, panel, names::kThemeBackButton, {0, -780, 0}, {420, 140}, "Back");
+  back.get<Button>()->bind(ui, "mainmenuButtonClick");
+  pressedByBack(back, BackRank::MenuPanel);
   panel.setActive(false);
 }
 

@@ -35,10 +35,11 @@ constexpr std::array<const char*, 4> kGroupBacks{"fishback", "raptileback", "bir
 constexpr std::array<const char*, 4> kGroupOperations{"fishPackSubPanelButtonClick", "ReptilesPackSubPanelButtonClick",
                                                       "BirdPackSubPanelButtonClick", "MammalPackSubPanelButtonClick"};
 
-GameObject& makeBackButton(World& world, GameObject& parent, const std::string& name, float y, UIContoller& ui) {
+GameObject& makeBackButton(World& world, GameObject& parent, const std::string& name, float y, UIContoller& ui,
+                           BackRank rank) {
   GameObject& back = makeButton(world, parent, name, {0, y, 0}, {420, 130}, "Back", kBackFill, 56);
   back.get<Button>()->bind(ui, "panelBackButtons");
-  return back;
+  return pressedByBack(back, rank);
 }
 
 // The lock mark of a closed button, shown while it is locked: a padlock drawn from a shackle
@@ -110,7 +111,7 @@ void buildPackPanel(World& world, GameObject& panel, UIContoller& ui) {
     makeLabel(world, button, "Letters", {0, -50, 0}, {size.x - 60, 60},
               std::to_string(LevelPacks::letterCount(pack)) + "-letter wheels", 44, kit::kWhite);
   }
-  makeBackButton(world, packs, "levelselectionback", -760, ui);
+  makeBackButton(world, packs, "levelselectionback", -760, ui, BackRank::MenuPanel);
 }
 
 void buildGroupList(World& world, GameObject& panel, Pack pack, UIContoller& ui,
@@ -133,7 +134,7 @@ void buildGroupList(World& world, GameObject& panel, Pack pack, UIContoller& ui,
     closeButton(button);
     groupButtons.emplace_back(button);
   }
-  makeBackButton(world, list, kGroupBacks[p], -760, ui);
+  makeBackButton(world, list, kGroupBacks[p], -760, ui, BackRank::PackPanel);
   list.setActive(false);
 }
 
@@ -209,7 +210,7 @@ void buildLevelPanel(World& world, GameObject& panel, const LevelPanelLayout& la
     const float y = layout.top - static_cast<float>(row) * layout.rowStep;
     buildLevelButton(world, holder, i + 1, {x, y, 0}, layout, ui);
   }
-  makeBackButton(world, levels, layout.backName, -850, ui);
+  makeBackButton(world, levels, layout.backName, -850, ui, BackRank::LevelPanel);
   levels.setActive(false);
 }
 }  // namespace

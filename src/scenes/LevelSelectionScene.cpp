@@ -46,8 +46,10 @@ void buildLevelSelectionScene(World& world) {
   buildLevelSelectionPanel(world, canvas, ui);
   GameObject& shop = buildShopPanel(world, canvas, "ShopPanel", "shopBack");
   ui.shopPanel = shop;
-  if (GameObject* close = shop.findDescendant("shopBack"))
-    if (Button* button = close->get<Button>()) button->bind(ui, "panelBackButtons");
+  if (GameObject* close = shop.findDescendant("shopBack")) {
+    close->get<Button>()->bind(ui, "panelBackButtons");
+    pressedByBack(*close, BackRank::MenuPanel);
+  }
   buildLoading(world, canvas, ui);
   buildAdvertObjects(world);
   GameObject* coin = world.findAny("Coin");

@@ -1,5 +1,6 @@
 #include "scenes/SceneKit.h"
 
+#include "platform/BackControl.h"
 #include "platform/Button.h"
 #include "platform/PrefStore.h"
 #include "platform/Viewport.h"
@@ -127,6 +128,11 @@ GameObject& makeBackground(World& world, GameObject& parent, const std::string& 
   image.gradient = true;
   image.gradientBottom = palette.backgroundBottom;
   return node;
+}
+
+GameObject& pressedByBack(GameObject& button, BackRank rank) {
+  button.add<BackControl>().rank = static_cast<int>(rank);
+  return button;
 }
 
 const ThemePalette& storedThemePalette(const World& world) {

@@ -86,4 +86,12 @@ GameObject& makeBackground(World& world, GameObject& parent, const std::string& 
 // The palette of the theme the store holds ("thePrefs").
 const ThemePalette& storedThemePalette(const World& world);
 
+// What the back key (Escape) presses when several such controls are shown, lowest first: the
+// game screen's pause, leaving the reward scene, a menu panel's back, then a pack's, then a level
+// panel's (the deepest panel shown goes first), the pause dialog's resume, the shop's close, a
+// popup's, and a notice's in front of everything.
+enum class BackRank { Pause, LeaveScene, MenuPanel, PackPanel, LevelPanel, Dialog, Shop, Popup, Notice };
+// Makes the button one the back key presses, at that rank; returns it.
+GameObject& pressedByBack(GameObject& button, BackRank rank);
+
 }  // namespace ww

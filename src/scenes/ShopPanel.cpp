@@ -48,6 +48,7 @@ void buildPurchaseNotice(World& world, GameObject& purchases) {
             palette.onPanel);
   makeLabel(world, card, "PurchaseNoticeLine2", {0, -50, 0}, {820, 60}, "in this build.", 44, palette.onPanel);
   GameObject& close = makeButton(world, card, "PurchaseNoticeClose", {0, -210, 0}, {360, 120}, "OK", palette.primary());
+  pressedByBack(close, BackRank::Notice);
   ThemedLook& look = followDialog(notice);
   look.followButton(close, Role::Accent, Role::OnAccent);
   for (const char* line : {PurchaseNotice::kNoticeTextName, "PurchaseNoticeLine1", "PurchaseNoticeLine2"})
