@@ -1,6 +1,6 @@
 # The browser build: the game compiled with emcc (scripts/build-web configures it with emcmake) into
 # a static site in WORDWHEEL_WEB_SITE: our page, the .js and .wasm, the fonts, the icons, the web
-# app manifest and the service worker. SDL2, SDL2_ttf, FreeType, SDL2_mixer and SQLite come from
+# app manifest and the service worker. SDL2, SDL2_ttf, FreeType and SQLite come from
 # WORDWHEEL_WEB_PREFIX, where scripts/build-web built them from Debian's sources.
 set(WORDWHEEL_WEB_PREFIX "" CACHE PATH "The libraries built for the browser (scripts/build-web sets it)")
 set(WORDWHEEL_WEB_SITE "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the site is written")
@@ -15,7 +15,7 @@ add_link_options(${WEB_FLAGS})
 set(WEB_LIB ${WORDWHEEL_WEB_PREFIX}/lib)
 add_library(web_deps INTERFACE)
 target_include_directories(web_deps SYSTEM INTERFACE ${WORDWHEEL_WEB_PREFIX}/include ${WORDWHEEL_WEB_PREFIX}/include/SDL2)
-target_link_libraries(web_deps INTERFACE ${WEB_LIB}/libSDL2_ttf.a ${WEB_LIB}/libfreetype.a ${WEB_LIB}/libSDL2_mixer.a
+target_link_libraries(web_deps INTERFACE ${WEB_LIB}/libSDL2_ttf.a ${WEB_LIB}/libfreetype.a
                                          ${WEB_LIB}/libSDL2.a ${WEB_LIB}/libsqlite3.a)
 
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS

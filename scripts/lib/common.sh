@@ -2,7 +2,7 @@
 # Nothing is downloaded but Debian packages.
 
 WORDWHEEL_PACKAGES=(cmake ninja-build ccache g++ pkg-config libsdl2-dev libsdl2-ttf-dev
-  libsdl2-mixer-dev libsqlite3-dev zlib1g-dev libre2-dev fonts-dejavu-core libgtest-dev libbenchmark-dev)
+  libsqlite3-dev zlib1g-dev libre2-dev fonts-dejavu-core libgtest-dev libbenchmark-dev)
 
 # WordNet 3.0, the source of the word meanings: scripts/extract-meanings reads it, and a test checks
 # that the table in src/levels still is what it gives.

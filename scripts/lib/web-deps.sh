@@ -3,7 +3,7 @@
 # again (once per machine), and nothing else does.
 
 # The source packages the web build links, in build order (each later one uses the earlier ones).
-WORDWHEEL_WEB_SOURCES=(libsdl2 freetype libsdl2-ttf libsdl2-mixer sqlite3)
+WORDWHEEL_WEB_SOURCES=(libsdl2 freetype libsdl2-ttf sqlite3)
 
 # Each library is built once; its stamp holds the recipe it was built with, so a changed recipe
 # (or a newer source package) builds it again.
@@ -83,10 +83,6 @@ build_web_deps() {
   web_cmake_dep freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   web_cmake_dep libsdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
-  web_cmake_dep libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
-    -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_GME=OFF -DSDL2MIXER_MOD=OFF \
-    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
-    -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_WAVE=ON
   web_sqlite_dep
   exec 7>&-
 }

@@ -1,5 +1,5 @@
 # Shared by scripts/build-web, scripts/play --web and scripts/test: the browser build's toolchain
-# and libraries. Emscripten comes from Debian; SDL2, SDL2_ttf, FreeType, SDL2_mixer and SQLite are
+# and libraries. Emscripten comes from Debian; SDL2, SDL2_ttf, FreeType and SQLite are
 # Debian's source packages, fetched once and built once with emcc, both kept outside the clone (in
 # $WORDWHEEL_CACHE, by default ~/.cache/wordwheel) so that every clone and worktree of the machine
 # shares them. Nothing is downloaded but Debian packages.

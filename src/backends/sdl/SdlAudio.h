@@ -1,28 +1,25 @@
 #pragma once
-// Sound through SDL2_mixer at 22,050 Hz mono (the mixer and SDL convert to what the device plays).
-// Clips cost what they play: none is made before it is needed or its turn comes. After the device
-// opens, the effects are made in the background of the first frames, a slice each frame within
-// kMakeBudgetMs (setMusic is called once a frame and does it), on the frame thread: no worker
-// threads, so the browser build runs this same code. An effect asked for before its turn is made
-// there and then (the effects are short); music is made over the frames and loops once ready,
-// on a channel of its own, fading in. With no audio device the game plays silently and says so once
-// in the log.
+// Sound through SDL's audio device at 22,050 Hz mono (SDL converts to what the device plays), mixed
+// by the game's own Mixer from the device's callback: no codec library. Clips cost what they play:
+// an effect is made the first time it is played (the effects are short), music over the frames
+// once it is asked for (setMusic is called once a frame and makes a slice within kMakeBudgetMs), on
+// the frame thread: no worker threads, so the browser build, where SDL calls the callback from the
+// page's audio context, runs this same code. The music loops on a channel of its own once ready,
+// fading in. With no audio device the game plays silently and says so once in the log.
 //
 //   SdlAudio audio;
 //   audio.open(log);
 //   audio.playEffect("CLEAR");
 //   audio.setMusic("GameMusic", muted);   // once a frame
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "backends/sdl/ClipMaker.h"
+#include "backends/sdl/Mixer.h"
 #include "platform/Services.h"
-
-struct Mix_Chunk;
 
 namespace ww {
 
@@ -30,10 +27,10 @@ class Log;
 
 class SdlAudio : public AudioOut {
  public:
-  static constexpr int kMusicChannel = 0;
-  static constexpr int kMusicVolume = 40;  // of 128: music sits well under the effects
+  static constexpr int kMusicChannel = Mixer::kMusicChannel;
+  static constexpr int kMusicVolume = 40;  // of Mixer::kMaxVolume: music sits well under the effects
   static constexpr int kMusicFadeMs = 400;
-  static constexpr double kMakeBudgetMs = 1.5;  // of each frame, for making clips in the background
+  static constexpr double kMakeBudgetMs = 1.5;  // of each frame, for making the music in the background
 
   SdlAudio() = default;
   ~SdlAudio() override;
@@ -43,7 +40,7 @@ class SdlAudio : public AudioOut {
   // Opens the device. False (said once in the log) when there is no device; until it opens, and
   // when it does not, nothing is heard.
   bool open(Log& log);
-  bool isOpen() const { return open_; }
+  bool isOpen() const { return device_ != 0; }
   int sampleRate() const { return rate_; }
   int channels() const { return channels_; }
 
@@ -51,6 +48,10 @@ class SdlAudio : public AudioOut {
   bool musicPlaying() const;
   // The volume the music plays at once faded in: kMusicVolume, or 0 when muted.
   int musicVolume() const;
+  // The music channel's volume now (fading in, muted or full).
+  int musicChannelVolume() const;
+  // Effect channels playing now.
+  int effectsPlaying() const;
   // Clips made so far, and the bytes their samples and any making under way hold.
   size_t clipsMade() const;
   size_t soundBytes() const;
@@ -61,28 +62,26 @@ class SdlAudio : public AudioOut {
  private:
   struct Clip {
     std::unique_ptr<ClipMaker> making;  // until the clip is made
-    std::vector<int16_t> pcm;           // interleaved at the device's channel count; the chunk points into it
-    Mix_Chunk* chunk = nullptr;
+    std::vector<int16_t> pcm;           // mono at the device's rate; the mixer reads it while it plays
   };
   // The clip's entry, its making begun when it is new.
   Clip& entryFor(std::map<std::string, Clip>& clips, const std::string& name, bool music);
   // The clip, made (at once when `now`), or nullptr while it is still being made.
   Clip* clipFor(std::map<std::string, Clip>& clips, const std::string& name, bool music, bool now);
-  // A made clip's samples handed to the mixer.
-  void load(Clip& clip);
-  // Spends this frame's budget on the clips waiting to be made: the music asked for, then the
-  // effects in turn.
-  void makeSome();
-  Clip* nextToMake();
+  static void finishMaking(Clip& clip);
+  // Spends this frame's budget on the music asked for, while it is still being made.
+  void makeMusic();
   void closeDevice();
+  // The device's callback: the mixer's sum of the playing channels.
+  static void fill(void* self, uint8_t* stream, int bytes);
 
   Log* log_ = nullptr;
-  bool open_ = false;
+  uint32_t device_ = 0;  // SDL_AudioDeviceID, 0 while closed
   int rate_ = 0;
   int channels_ = 0;
+  Mixer mixer_;  // touched by the callback: every other use is under the device's lock
   std::map<std::string, Clip> effects_;
   std::map<std::string, Clip> music_;
-  std::deque<std::string> effectsToMake_;
   std::string playingMusic_;
   bool musicStarted_ = false;
   uint64_t musicStartedAt_ = 0;  // SDL ticks

@@ -1,12 +1,15 @@
 #ifdef WORDWHEEL_HAVE_SDL
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <thread>
 
+#include "backends/ScratchDir.h"
 #include "backends/sdl/SdlAudio.h"
+#include "support/Files.h"
 #include "backends/sdl/SoundSynth.h"
 #include "platform/Log.h"
 
@@ -83,45 +86,81 @@ TEST_F(SdlAudioOnTheDummyDevice, NothingIsMadeBetweenFramesSoNoThreadIsAtWork) {
   EXPECT_EQ(audio.soundBytes(), 0u);
 }
 
-TEST_F(SdlAudioOnTheDummyDevice, TheEffectsAreMadeOverTheFirstFramesAndKeepOnlyTheirSamples) {
-  int frames = 0;
-  while (audio.clipsMade() < SoundSynth::effectNames().size() && frames < 600) {
-    audio.setMusic("", false);
-    ++frames;
-  }
-  EXPECT_EQ(audio.clipsMade(), SoundSynth::effectNames().size());
-  EXPECT_GT(frames, 1) << "spread over frames, not made in one";
-  EXPECT_EQ(audio.soundBytes(), bytesOfEffectsAtTheGamesRate()) << "16-bit mono, no float mix left";
+TEST_F(SdlAudioOnTheDummyDevice, NoEffectIsMadeUntilItIsPlayed) {
+  for (int frame = 0; frame < 120; ++frame) audio.setMusic("", false);
+  EXPECT_EQ(audio.clipsMade(), 0u);
+  EXPECT_EQ(audio.soundBytes(), 0u);
 }
 
-TEST_F(SdlAudioOnTheDummyDevice, AnEffectAskedForBeforeItsTurnIsMadeAtOnceAndHeard) {
+TEST_F(SdlAudioOnTheDummyDevice, AnEffectIsMadeWhenFirstPlayedHeardAndKeepsOnlyItsSamples) {
   audio.playEffect("LevelCompletesound");
   EXPECT_EQ(audio.clipsMade(), 1u);
-  EXPECT_GT(Mix_Playing(-1), 0);
-  for (int i = 0; i < 600 && audio.clipsMade() < SoundSynth::effectNames().size(); ++i) audio.setMusic("", false);
-  EXPECT_EQ(audio.soundBytes(), bytesOfEffectsAtTheGamesRate()) << "made once, not again in its turn";
+  EXPECT_EQ(audio.effectsPlaying(), 1);
+  const size_t madeBytes = SoundSynth::effect("LevelCompletesound", SoundSynth::kRate).size() * sizeof(int16_t);
+  EXPECT_EQ(audio.soundBytes(), madeBytes) << "16-bit mono, no float mix left";
+  audio.playEffect("LevelCompletesound");
+  EXPECT_EQ(audio.clipsMade(), 1u);
+  EXPECT_EQ(audio.soundBytes(), madeBytes) << "made once, played twice";
+  EXPECT_EQ(audio.effectsPlaying(), 2);
 }
 
 TEST_F(SdlAudioOnTheDummyDevice, MusicFadesInAndAMuteSilencesItAtOnceEvenWhileItFades) {
   for (int i = 0; i < 600 && !audio.musicPlaying(); ++i) audio.setMusic("GameMusic", false);
   ASSERT_TRUE(audio.musicPlaying());
-  EXPECT_LT(Mix_Volume(SdlAudio::kMusicChannel, -1), SdlAudio::kMusicVolume) << "it starts quiet";
+  EXPECT_LT(audio.musicChannelVolume(), SdlAudio::kMusicVolume) << "it starts quiet";
   audio.setMusic("GameMusic", true);
-  EXPECT_EQ(Mix_Volume(SdlAudio::kMusicChannel, -1), 0);
+  EXPECT_EQ(audio.musicChannelVolume(), 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(SdlAudio::kMusicFadeMs / 2));
-  EXPECT_EQ(Mix_Volume(SdlAudio::kMusicChannel, -1), 0) << "nothing raises it behind the mute";
+  EXPECT_EQ(audio.musicChannelVolume(), 0) << "nothing raises it behind the mute";
   std::this_thread::sleep_for(std::chrono::milliseconds(SdlAudio::kMusicFadeMs));
   audio.setMusic("GameMusic", false);
-  EXPECT_EQ(Mix_Volume(SdlAudio::kMusicChannel, -1), SdlAudio::kMusicVolume) << "faded in by now";
+  EXPECT_EQ(audio.musicChannelVolume(), SdlAudio::kMusicVolume) << "faded in by now";
 }
 
-TEST_F(SdlAudioOnTheDummyDevice, MusicIsMadeOverFramesBeforeTheEffectsStillWaiting) {
+TEST_F(SdlAudioOnTheDummyDevice, MusicIsMadeOverFrames) {
   audio.setMusic("MenuMusic", false);
   EXPECT_FALSE(audio.musicPlaying()) << "a loop takes frames to make";
+  EXPECT_GT(audio.soundBytes(), 0u) << "its making is under way";
   int frames = 1;
   for (; frames < 600 && !audio.musicPlaying(); ++frames) audio.setMusic("MenuMusic", false);
   EXPECT_TRUE(audio.musicPlaying());
-  EXPECT_LT(audio.clipsMade(), SoundSynth::effectNames().size() + 1) << "the music came first";
+  EXPECT_GT(frames, 2);
+  EXPECT_EQ(audio.clipsMade(), 1u) << "the music alone";
+  EXPECT_EQ(audio.soundBytes(), SoundSynth::music("MenuMusic", SoundSynth::kRate).size() * sizeof(int16_t));
+}
+
+// The first sample that is not silence, and every one after it.
+std::vector<int16_t> fromFirstSound(std::vector<int16_t> samples) {
+  size_t first = 0;
+  while (first < samples.size() && samples[first] == 0) ++first;
+  samples.erase(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(first));
+  return samples;
+}
+
+// SDL's disk driver writes what the device is handed to a file: the effect comes out sample for
+// sample as it was made.
+TEST(SdlAudioTest, TheDeviceIsHandedTheEffectAsItWasMade) {
+  ScratchDir dir;
+  const std::string file = dir.file("device.raw");
+  ::setenv("SDL_AUDIODRIVER", "disk", 1);
+  ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  Log log(false);
+  {
+    SdlAudio audio;
+    ASSERT_TRUE(audio.open(log)) << (log.lines().empty() ? "" : log.lines()[0].text);
+    audio.playEffect("CLEAR");
+    EXPECT_TRUE(within([&] { return audio.effectsPlaying() == 0; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // a buffer or two of silence after it
+  }
+  ::unsetenv("SDL_DISKAUDIOFILE");
+  const std::string bytes = readFile(file);
+  std::vector<int16_t> heard(bytes.size() / sizeof(int16_t));
+  std::memcpy(heard.data(), bytes.data(), heard.size() * sizeof(int16_t));
+  const std::vector<int16_t> made = fromFirstSound(SoundSynth::effect("CLEAR", SoundSynth::kRate));
+  heard = fromFirstSound(heard);
+  ASSERT_GE(heard.size(), made.size());
+  EXPECT_TRUE(std::equal(made.begin(), made.end(), heard.begin()));
+  EXPECT_EQ(heard[made.size()], 0) << "and nothing after it";
 }
 
 }  // namespace
