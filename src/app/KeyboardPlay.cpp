@@ -32,7 +32,7 @@ Vec2 centreOf(const World& world, const GameObject& object) {
 // in front of it (for a slot, nothing at all; for a button, the button itself).
 bool reachable(const World& world, const GameObject& object, const GameObject* expectedTarget) {
   if (world.overlayShown() || !object.activeInHierarchy()) return false;
-  return DrawOrder(world.roots(), world.viewport()).topmostUiTarget(centreOf(world, object)) == expectedTarget;
+  return world.drawOrder().topmostUiTarget(centreOf(world, object)) == expectedTarget;
 }
 
 // A dark ring with a light one inside it, so it shows on white cards and dark backdrops alike.
@@ -53,7 +53,7 @@ GameObject& makeFocusRing(World& world, const char* name) {
 std::vector<GameObject*> reachableButtons(const World& world) {
   std::vector<GameObject*> out;
   if (world.overlayShown()) return out;
-  const DrawOrder order(world.roots(), world.viewport());
+  const DrawOrder& order = world.drawOrder();
   world.forEachObject([&](GameObject& o) {
     const Button* button = o.get<Button>();
     if (!button || !button->enabled() || !o.activeInHierarchy()) return;

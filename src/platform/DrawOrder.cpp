@@ -29,40 +29,43 @@ Vec2 scaledSize(const GameObject& o, Vec2 local) {
 
 DrawOrder::DrawOrder(const std::vector<std::unique_ptr<GameObject>>& roots, const Viewport& viewport)
     : viewport_(viewport) {
-  ordered_.reserve(256);
+  std::vector<Layered> ordered;
+  ordered.reserve(256);
   // An object's layer is its own canvas's order, else its parent's layer. The walk visits a parent
   // before its children, so the chain of layered ancestors is a stack.
   std::vector<Layered> ancestors;
   walkTree(roots, Walk::Active, [&](GameObject& o) {
     while (!ancestors.empty() && ancestors.back().object != o.parent()) ancestors.pop_back();
     int layer = ancestors.empty() ? 0 : ancestors.back().layer;
-    if (const Canvas* canvas = o.get<Canvas>()) layer = canvas->order;
+    if (const Canvas* canvas = o.get<Canvas>()) {
+      layer = canvas->order;
+      canvases_.push_back({canvas, canvas->order});
+    }
     ancestors.push_back({layer, &o});
-    ordered_.push_back({layer, &o});
+    ordered.push_back({layer, &o});
   });
-  std::stable_sort(ordered_.begin(), ordered_.end(),
-                   [](const Layered& a, const Layered& b) { return a.layer < b.layer; });
+  std::stable_sort(ordered.begin(), ordered.end(), [](const Layered& a, const Layered& b) { return a.layer < b.layer; });
+  for (const Layered& o : ordered) {
+    if (drawsSomething(*o.object)) drawables_.push_back(o.object);
+    if (o.object->get<Button>() || o.object->get<Image>()) uiTargets_.push_back(o.object);
+    if (o.object->get<BoxCollider2D>()) hoverAreas_.push_back(o.object);
+  }
 }
 
-std::vector<GameObject*> DrawOrder::drawables() const {
-  std::vector<GameObject*> out;
-  out.reserve(ordered_.size());
-  for (const Layered& o : ordered_)
-    if (drawsSomething(*o.object)) out.push_back(o.object);
-  return out;
+bool DrawOrder::layersHold() const {
+  return std::all_of(canvases_.begin(), canvases_.end(), [](const CanvasLayer& c) { return c.canvas->order == c.order; });
 }
 
 GameObject* DrawOrder::topmostUiTarget(Vec2 pixel) const {
-  for (auto it = ordered_.rbegin(); it != ordered_.rend(); ++it)
-    if (takesUiInput(*it->object) && drawnRect(*it->object, viewport_).contains(pixel)) return it->object;
+  for (auto it = uiTargets_.rbegin(); it != uiTargets_.rend(); ++it)
+    if (takesUiInput(**it) && drawnRect(**it, viewport_).contains(pixel)) return *it;
   return nullptr;
 }
 
 GameObject* DrawOrder::topmostHoverArea(Vec2 pixel) const {
-  for (auto it = ordered_.rbegin(); it != ordered_.rend(); ++it) {
-    const BoxCollider2D* collider = it->object->get<BoxCollider2D>();
-    if (collider && collider->enabled() && hoverRect(*it->object, *collider, viewport_).contains(pixel))
-      return it->object;
+  for (auto it = hoverAreas_.rbegin(); it != hoverAreas_.rend(); ++it) {
+    const BoxCollider2D* collider = (*it)->get<BoxCollider2D>();
+    if (collider && collider->enabled() && hoverRect(**it, *collider, viewport_).contains(pixel)) return *it;
   }
   return nullptr;
 }

@@ -7,10 +7,28 @@
 
 namespace ww {
 
-GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {
+  world_->names_.add(name_, *this);
+}
 
 // Children and components go with their object; callbacks were given by the world beforehand.
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  world_->names_.remove(name_, *this);
+  world_->tags_.remove(tag_, *this);
+  world_->treeChanged();
+}
+
+void GameObject::setName(std::string name) {
+  world_->names_.remove(name_, *this);
+  name_ = std::move(name);
+  world_->names_.add(name_, *this);
+}
+
+void GameObject::setTag(std::string tag) {
+  world_->tags_.remove(tag_, *this);
+  tag_ = std::move(tag);
+  world_->tags_.add(tag_, *this);
+}
 
 bool GameObject::activeInHierarchy() const {
   for (const GameObject* o = this; o; o = o->parent_)
@@ -106,6 +124,7 @@ void GameObject::remove(Component& component) {
   if (&component.object() != this || component.removed_) return;
   component.removed_ = true;
   world_->componentRemoved(component);
+  world_->treeChanged();
 }
 
 void GameObject::attach(std::unique_ptr<Component> component) {
@@ -113,6 +132,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->exactType_ = &typeid(*raw);
   components_.push_back(std::move(component));
+  world_->treeChanged();
   if (Behaviour* behaviour = raw->asBehaviour()) world_->behaviourAdded(*behaviour);
 }
 

@@ -27,9 +27,9 @@ class GameObject : public Tracked {
 
   World& world() const { return *world_; }
   const std::string& name() const { return name_; }
-  void setName(std::string name) { name_ = std::move(name); }
+  void setName(std::string name);
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
+  void setTag(std::string tag);
 
   // Shown flag and derived activity.
   bool activeSelf() const { return shown_; }

@@ -44,9 +44,9 @@ void PointerRouter::routeToOverlays(const Viewport& viewport) {
   if (!pointer_.held) pressStartedOnOverlay_ = false;
 }
 
-void PointerRouter::routeToControls(const std::vector<std::unique_ptr<GameObject>>& roots, const Viewport& viewport) {
+void PointerRouter::routeToControls(const DrawOrder& order) {
   if (pointer_.pressed) {
-    GameObject* target = DrawOrder(roots, viewport).topmostUiTarget(pointer_.position);
+    GameObject* target = order.topmostUiTarget(pointer_.position);
     Button* button = target ? target->get<Button>() : nullptr;
     pressedButton_ = button && button->enabled() ? button : nullptr;
     if (pressedButton_) pressedButton_->pressedLook = true;
@@ -56,16 +56,13 @@ void PointerRouter::routeToControls(const std::vector<std::unique_ptr<GameObject
   pressedButton_ = nullptr;
   if (!button) return;
   button->pressedLook = false;
-  GameObject* target = DrawOrder(roots, viewport).topmostUiTarget(pointer_.position);
+  GameObject* target = order.topmostUiTarget(pointer_.position);
   if (target == &button->object() && button->enabled() && !button->isRemoved() && button->object().activeInHierarchy())
     button->click();
 }
 
-GameObject* PointerRouter::hoveredArea(const std::vector<std::unique_ptr<GameObject>>& roots,
-                                       const Viewport& viewport) const {
+GameObject* PointerRouter::hoveredArea(const DrawOrder& order) const {
   if (overlayShown()) return nullptr;
-  // One ordering serves both lookups.
-  const DrawOrder order(roots, viewport);
   if (order.topmostUiTarget(pointer_.position)) return nullptr;
   return order.topmostHoverArea(pointer_.position);
 }

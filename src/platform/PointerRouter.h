@@ -6,7 +6,7 @@
 //   PointerRouter router;
 //   router.queue({PointerEvent::Kind::Down, {270, 480}});
 //   router.readEvents();                               // router.pointer().pressed is now true
-//   router.routeToControls(world.roots(), world.viewport());
+//   router.routeToControls(world.drawOrder());
 #include <memory>
 #include <vector>
 
@@ -16,6 +16,7 @@
 namespace ww {
 
 class Button;
+class DrawOrder;
 class GameObject;
 class Overlay;
 class Viewport;
@@ -39,9 +40,9 @@ class PointerRouter {
   //    a release that ends a press begun over an overlay is not the scene's either;
   void routeToOverlays(const Viewport& viewport);
   // 3. a press on an enabled button holds it down; the release over the same button clicks it;
-  void routeToControls(const std::vector<std::unique_ptr<GameObject>>& roots, const Viewport& viewport);
+  void routeToControls(const DrawOrder& order);
   // 4. the hover area under the pointer, unless an overlay is shown or a control is on top.
-  GameObject* hoveredArea(const std::vector<std::unique_ptr<GameObject>>& roots, const Viewport& viewport) const;
+  GameObject* hoveredArea(const DrawOrder& order) const;
 
   // A new scene forgets the button held down in the old one.
   void forgetPressedButton() { pressedButton_ = nullptr; }

@@ -365,7 +365,7 @@ void SceneDrawer::drawObject(const GameObject& object, Painter& painter, const V
 }
 
 void SceneDrawer::draw(const World& world, Painter& painter, const Viewport& viewport) {
-  for (const GameObject* object : DrawOrder(world.roots(), viewport).drawables()) drawObject(*object, painter, viewport);
+  for (const GameObject* object : world.drawOrder().drawables()) drawObject(*object, painter, viewport);
   for (const Overlay* overlay : world.overlays())
     if (overlay->isShown()) overlay->draw(painter, viewport);
 }

@@ -36,7 +36,17 @@ void collectBehaviours(const GameObject& o, std::vector<Handle<Behaviour>>& out)
 }
 }  // namespace
 
-World::World(Context& context, const SceneRegistry& scenes) : context_(context), scenes_(scenes) {}
+// What the frame reads of the tree every frame, kept until the tree changes.
+struct World::FrameLists {
+  unsigned long liveTakenAt = 0;
+  std::vector<Handle<Behaviour>> live;
+  unsigned long layoutTakenAt = 0;
+  std::vector<Handle<GridContainer>> grids;  // each active object's first grid
+  std::vector<Handle<SoundPlayer>> players;  // every sound player on an active object
+};
+
+World::World(Context& context, const SceneRegistry& scenes)
+    : context_(context), scenes_(scenes), treeChanges_(1), lists_(std::make_unique<FrameLists>()) {}
 
 World::~World() {
   timers_.clear();
@@ -50,6 +60,7 @@ GameObject& World::create(std::string name, GameObject* parent) {
   GameObject& object = *owned;
   object.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(std::move(owned));
+  treeChanged();
   return object;
 }
 
@@ -64,6 +75,7 @@ void World::destroy(GameObject& object) {
   if (object.destroying_) return;
   walkSubtree(object, Walk::All, [](GameObject& o) { o.destroying_ = true; });
   destroyQueue_.emplace_back(&object);
+  treeChanged();
 }
 
 void World::detachFromParent(GameObject& object, std::unique_ptr<GameObject>& owned) {
@@ -72,6 +84,7 @@ void World::detachFromParent(GameObject& object, std::unique_ptr<GameObject>& ow
   if (it == siblings.end()) return;
   owned = std::move(*it);
   siblings.erase(it);
+  treeChanged();
 }
 
 // Gives the subtree's behaviours their last callbacks, then frees it.
@@ -99,28 +112,52 @@ void World::forEachObject(const std::function<void(GameObject&)>& visit) const {
 }
 
 namespace {
-template <class Match>
-GameObject* findFirst(const std::vector<std::unique_ptr<GameObject>>& roots, Walk which, const Match& match) {
-  GameObject* found = nullptr;
-  walkTree(roots, which, [&](GameObject& o) {
-    if (match(o)) found = &o;
-    return found == nullptr;
-  });
-  return found;
+// Whether a walk of this kind reaches the object: it and every object above it are entered.
+bool reachedBy(const GameObject& object, Walk which) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    if ((which != Walk::All && o->isDestroying()) || (which == Walk::Active && !o->activeSelf())) return false;
+  return true;
+}
+
+// The object and those above it, its root first.
+std::vector<const GameObject*> lineOf(const GameObject& object) {
+  std::vector<const GameObject*> line;
+  for (const GameObject* o = &object; o; o = o->parent()) line.push_back(o);
+  std::reverse(line.begin(), line.end());
+  return line;
+}
+
+size_t positionAmong(const std::vector<std::unique_ptr<GameObject>>& siblings, const GameObject* object) {
+  for (size_t i = 0; i < siblings.size(); ++i)
+    if (siblings[i].get() == object) return i;
+  return siblings.size();
+}
+
+// A walk depth first in hierarchy order reaches `a` before `b`.
+bool walkedBefore(const GameObject& a, const GameObject& b, const std::vector<std::unique_ptr<GameObject>>& roots) {
+  const std::vector<const GameObject*> lineA = lineOf(a), lineB = lineOf(b);
+  size_t depth = 0;
+  while (depth < lineA.size() && depth < lineB.size() && lineA[depth] == lineB[depth]) ++depth;
+  if (depth == lineA.size() || depth == lineB.size()) return lineA.size() < lineB.size();  // above it
+  const auto& siblings = depth == 0 ? roots : lineA[depth - 1]->children();
+  return positionAmong(siblings, lineA[depth]) < positionAmong(siblings, lineB[depth]);
 }
 }  // namespace
 
-GameObject* World::find(const std::string& name) const {
-  return findFirst(roots_, Walk::Active, [&](const GameObject& o) { return o.name() == name; });
+GameObject* World::firstIndexed(const ObjectIndex& index, const std::string& key, Walk which) const {
+  GameObject* first = nullptr;
+  for (GameObject* o : index.objectsWith(key))
+    if (reachedBy(*o, which) && (!first || walkedBefore(*o, *first, roots_))) first = o;
+  return first;
 }
 
-GameObject* World::findWithTag(const std::string& tag) const {
-  return findFirst(roots_, Walk::Active, [&](const GameObject& o) { return o.tag() == tag; });
-}
+GameObject* World::find(const std::string& name) const { return firstIndexed(names_, name, Walk::Active); }
+
+GameObject* World::findWithTag(const std::string& tag) const { return firstIndexed(tags_, tag, Walk::Active); }
 
 GameObject* World::findAny(const std::string& name) const {
   if (GameObject* active = find(name)) return active;
-  return findFirst(roots_, Walk::NotDestroying, [&](const GameObject& o) { return o.name() == name; });
+  return firstIndexed(names_, name, Walk::NotDestroying);
 }
 
 // ---- lifecycle -------------------------------------------------------------------------------
@@ -153,6 +190,7 @@ void World::refreshLiveness(Behaviour& b) {
   const bool live = b.isLive();
   if (live == b.live_) return;
   b.live_ = live;
+  treeChanged();
   if (live)
     b.onEnable();
   else
@@ -160,6 +198,7 @@ void World::refreshLiveness(Behaviour& b) {
 }
 
 void World::refreshLiveness(GameObject& root) {
+  treeChanged();
   std::vector<Handle<Behaviour>> behaviours;
   walkSubtree(root, Walk::All, [&](GameObject& o) { collectBehaviours(o, behaviours); });
   for (auto& handle : behaviours)
@@ -168,13 +207,24 @@ void World::refreshLiveness(GameObject& root) {
 
 void World::componentRemoved(Component& component) { removeQueue_.emplace_back(&component); }
 
-std::vector<Handle<Behaviour>> World::liveBehaviours() const {
-  std::vector<Handle<Behaviour>> out;
+const std::vector<Handle<Behaviour>>& World::liveBehaviours() {
+  if (lists_->liveTakenAt == treeChanges_) return lists_->live;
+  std::vector<Handle<Behaviour>>& out = lists_->live;
+  out.clear();
   walkTree(roots_, Walk::Active, [&](const GameObject& o) {
     for (const auto& c : o.components_)
       if (Behaviour* b = c->asBehaviour(); b && b->live_ && !b->isRemoved()) out.emplace_back(b);
   });
+  lists_->liveTakenAt = treeChanges_;
   return out;
+}
+
+const DrawOrder& World::drawOrder() const {
+  if (!drawOrder_ || drawOrderTakenAt_ != treeChanges_ || !drawOrder_->layersHold()) {
+    drawOrder_ = std::make_unique<DrawOrder>(roots_, viewport_);
+    drawOrderTakenAt_ = treeChanges_;
+  }
+  return *drawOrder_;
 }
 
 // ---- scenes ----------------------------------------------------------------------------------
@@ -233,7 +283,7 @@ void World::schedule(Behaviour& owner, std::function<void(Behaviour&)> call, dou
 }
 
 void World::runHover() {
-  GameObject* area = pointerRouter_.hoveredArea(roots_, viewport_);
+  GameObject* area = pointerRouter_.hoveredArea(drawOrder());
   if (!area) return;
   std::vector<Handle<Behaviour>> behaviours;
   for (auto* b : area->getAll<Behaviour>())
@@ -255,22 +305,33 @@ Vec3 World::screenToWorld(Vec2 pixel) const {
 
 PixelRect World::drawnRect(const GameObject& object) const { return DrawOrder::drawnRect(object, viewport_); }
 
-// Both in one walk over the active objects: the frame ends with it every time.
+// Every frame ends with this: the grids and players are looked for again only when the tree changed.
 void World::arrangeGridsAndPickMusic() {
-  const SoundPlayer* music = nullptr;
-  walkTree(roots_, Walk::Active, [&](const GameObject& o) {
-    bool gridSeen = false;  // an object's first grid, when enabled, lays out its children
-    for (const auto& c : o.components()) {
-      if (c->isRemoved()) continue;
-      if (auto* grid = GameObject::as<GridContainer>(c.get()); grid && !gridSeen) {
-        gridSeen = true;
-        if (grid->enabled()) grid->arrange();
-      } else if (auto* player = GameObject::as<SoundPlayer>(c.get());
-                 player && !music && player->loop && player->playing && player->enabled()) {
-        music = player;
+  if (lists_->layoutTakenAt != treeChanges_) {
+    lists_->grids.clear();
+    lists_->players.clear();
+    walkTree(roots_, Walk::Active, [&](const GameObject& o) {
+      bool gridSeen = false;  // an object's first grid, when enabled, lays out its children
+      for (const auto& c : o.components()) {
+        if (c->isRemoved()) continue;
+        if (auto* grid = GameObject::as<GridContainer>(c.get()); grid && !gridSeen) {
+          gridSeen = true;
+          lists_->grids.emplace_back(grid);
+        } else if (auto* player = GameObject::as<SoundPlayer>(c.get())) {
+          lists_->players.emplace_back(player);
+        }
       }
+    });
+    lists_->layoutTakenAt = treeChanges_;
+  }
+  for (const Handle<GridContainer>& handle : lists_->grids)
+    if (GridContainer* grid = handle.get(); grid && grid->enabled()) grid->arrange();
+  const SoundPlayer* music = nullptr;
+  for (const Handle<SoundPlayer>& handle : lists_->players)
+    if (const SoundPlayer* player = handle.get(); player && player->loop && player->playing && player->enabled()) {
+      music = player;
+      break;
     }
-  });
   if (music)
     context_.audio.setMusic(music->clip.name, music->mute);
   else
@@ -310,6 +371,7 @@ void World::applyRemovals() {
     }
     auto& list = c->owner_->components_;
     std::erase_if(list, [c](const std::unique_ptr<Component>& owned) { return owned.get() == c; });
+    treeChanged();
   }
   std::vector<Handle<GameObject>> doomed;
   doomed.swap(destroyQueue_);
@@ -332,7 +394,7 @@ void World::runFrame(double seconds) {
   //    topmost button or blocking panel.
   pointerRouter_.readEvents();
   pointerRouter_.routeToOverlays(viewport_);
-  pointerRouter_.routeToControls(roots_, viewport_);
+  pointerRouter_.routeToControls(drawOrder());
 
   // 4. Hover callbacks on the world's hover areas, unless an overlay or a control is on top.
   runHover();

@@ -15,17 +15,22 @@
 
 #include "platform/Context.h"
 #include "platform/GameObject.h"
+#include "platform/ObjectIndex.h"
 #include "platform/Pointer.h"
 #include "platform/PointerRouter.h"
 #include "platform/Prefab.h"
 #include "platform/SceneRegistry.h"
 #include "platform/TimerQueue.h"
+#include "platform/TreeWalk.h"
 #include "platform/Viewport.h"
 
 namespace ww {
 
 class Behaviour;
+class DrawOrder;
+class GridContainer;
 class MessageObserver;
+class SoundPlayer;
 class Overlay;
 
 class World {
@@ -47,7 +52,7 @@ class World {
   void destroy(GameObject& object);
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
-  // Lookups among active objects, in hierarchy order.
+  // Lookups among active objects, in hierarchy order (through an index of names and tags, not a walk).
   GameObject* find(const std::string& name) const;
   GameObject* findWithTag(const std::string& tag) const;
   // The first object of that name, active ones first, then inactive ones.
@@ -63,6 +68,13 @@ class World {
   }
   // Every object not being destroyed, depth first in hierarchy order.
   void forEachObject(const std::function<void(GameObject&)>& visit) const;
+
+  // Moves on whenever the tree changes: an object made, moved, shown, hidden or destroyed, a
+  // component added or removed, a behaviour coming alive or going still. Equal counts mean the
+  // same objects in the same order (what each shows may still have changed).
+  unsigned long treeChanges() const { return treeChanges_; }
+  // The draw order of the tree as it is, taken again only when the tree or a canvas's layer changed.
+  const DrawOrder& drawOrder() const;
 
   // Scenes: loaded at the end of the frame; objects marked to survive loads are kept.
   void loadScene(const std::string& name);
@@ -116,6 +128,7 @@ class World {
   friend class GameObject;
   class BuildScope;
 
+  void treeChanged() { ++treeChanges_; }
   void behaviourAdded(Behaviour& behaviour);
   void refreshLiveness(GameObject& root);
   void refreshLiveness(Behaviour& behaviour);
@@ -129,7 +142,10 @@ class World {
   void switchSceneIfAsked();
   // Grids lay out their children; the music to be heard is the first active looping player that plays.
   void arrangeGridsAndPickMusic();
-  std::vector<Handle<Behaviour>> liveBehaviours() const;
+  // The live behaviours in hierarchy order, as handles: taken again only when the tree changed.
+  const std::vector<Handle<Behaviour>>& liveBehaviours();
+  // The first object of the index's under that key that the walk would enter, in hierarchy order.
+  GameObject* firstIndexed(const ObjectIndex& index, const std::string& key, Walk which) const;
 
   void unloadScene();
   void buildScene(const std::string& name);
@@ -160,6 +176,15 @@ class World {
   Viewport viewport_;
   MessageObserver* messageObserver_ = nullptr;
   std::function<void(const std::string&)> bindingFault_;
+
+  ObjectIndex names_;
+  ObjectIndex tags_;
+  unsigned long treeChanges_ = 0;
+  // What the frame reads of the tree, each with the count of changes it was taken at.
+  struct FrameLists;
+  std::unique_ptr<FrameLists> lists_;
+  mutable std::unique_ptr<DrawOrder> drawOrder_;
+  mutable unsigned long drawOrderTakenAt_ = 0;
 };
 
 }  // namespace ww

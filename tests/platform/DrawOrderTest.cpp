@@ -20,7 +20,8 @@ class DrawOrderTest : public ::testing::Test {
   }
   std::vector<std::string> names() {
     std::vector<std::string> out;
-    for (GameObject* o : DrawOrder(t.world().roots(), t.world().viewport()).drawables()) out.push_back(o->name());
+    const DrawOrder order(t.world().roots(), t.world().viewport());
+    for (GameObject* o : order.drawables()) out.push_back(o->name());
     return out;
   }
   Vec2 centre() { return t.world().viewport().toWindow(Vec3{}); }
@@ -71,6 +72,35 @@ TEST_F(DrawOrderTest, TheTapGoesToTheTopmostControlAndHoverAreasSitBelowControls
   const DrawOrder order(t.world().roots(), t.world().viewport());
   EXPECT_EQ(order.topmostUiTarget(centre()), &button);
   EXPECT_EQ(order.topmostUiTarget({0, 0}), nullptr) << "the window's corner holds nothing";
+}
+
+// The world keeps its order between frames: a canvas raised, a button added or an object hidden
+// reaches the next tap all the same.
+TEST_F(DrawOrderTest, TheWorldsKeptOrderFollowsLayersComponentsAndActivity) {
+  World& w = t.world();
+  GameObject& low = image("low");
+  low.add<Canvas>().order = 1;
+  low.add<Button>();
+  GameObject& high = image("high");
+  high.add<Canvas>().order = 2;
+  high.add<Button>();
+  t.frames(1);
+  EXPECT_EQ(w.drawOrder().topmostUiTarget(centre()), &high);
+  low.get<Canvas>()->order = 3;
+  EXPECT_EQ(w.drawOrder().topmostUiTarget(centre()), &low) << "a canvas raised";
+  EXPECT_EQ(w.drawOrder().drawables().back(), &low);
+  low.setActive(false);
+  EXPECT_EQ(w.drawOrder().topmostUiTarget(centre()), &high) << "hidden";
+  GameObject& late = image("late");
+  late.add<Canvas>().order = 9;
+  EXPECT_EQ(w.drawOrder().topmostUiTarget(centre()), &high) << "an image that does not block input";
+  late.add<Button>();
+  EXPECT_EQ(w.drawOrder().topmostUiTarget(centre()), &late) << "a button added";
+  w.destroy(late);
+  t.frames(1);
+  EXPECT_EQ(w.drawOrder().topmostUiTarget(centre()), &high) << "destroyed";
+  high.setLocalPosition({1000, 0, 0});
+  EXPECT_EQ(w.drawOrder().topmostUiTarget(centre()), nullptr) << "moved away: rectangles are measured at the tap";
 }
 
 }  // namespace
