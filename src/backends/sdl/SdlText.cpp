@@ -26,8 +26,11 @@ SdlText::SdlText(SDL_Renderer* renderer, const std::string& boldFont, const std:
 
 SdlText::~SdlText() {
   dropTextures();
-  for (auto& [key, f] : fonts_) TTF_CloseFont(f.font);
+  for (Face* face : {&bold_, &regular_})
+    if (face->font) TTF_CloseFont(face->font);
 }
+
+size_t SdlText::openFonts() const { return (bold_.font ? 1 : 0) + (regular_.font ? 1 : 0); }
 
 void SdlText::dropTextures() {
   for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
@@ -38,26 +41,21 @@ void SdlText::dropTextures() {
 
 TTF_Font* SdlText::font(int size, bool bold) {
   if (regularPath_.empty()) bold = true;
-  const FontKey key{size, bold};
-  if (auto found = fonts_.find(key); found != fonts_.end()) {
-    fontAges_.splice(fontAges_.begin(), fontAges_, found->second.age);
-    return found->second.font;
+  Face& face = bold ? bold_ : regular_;
+  if (!face.font) {
+    const std::string& path = bold ? boldPath_ : regularPath_;
+    face.font = TTF_OpenFont(path.c_str(), size);
+    if (!face.font) {
+      if (!ok_) error_ = "cannot open the font " + path + ": " + TTF_GetError();
+      return nullptr;
+    }
+    face.size = size;
   }
-  const std::string& path = bold ? boldPath_ : regularPath_;
-  TTF_Font* opened = TTF_OpenFont(path.c_str(), size);
-  if (!opened) {
-    if (!ok_) error_ = "cannot open the font " + path + ": " + TTF_GetError();
-    return nullptr;
+  if (face.size != size) {
+    if (TTF_SetFontSize(face.font, size) != 0) return nullptr;
+    face.size = size;
   }
-  if (fonts_.size() >= kMaxFonts) {
-    auto oldest = fonts_.find(fontAges_.back());
-    TTF_CloseFont(oldest->second.font);
-    fonts_.erase(oldest);
-    fontAges_.pop_back();
-  }
-  fontAges_.push_front(key);
-  fonts_.emplace(key, Font{opened, fontAges_.begin()});
-  return opened;
+  return face.font;
 }
 
 int SdlText::measuredWidth(const std::string& text, int size, bool bold) {

@@ -1,9 +1,10 @@
 #pragma once
 // Text for an SDL renderer through SDL2_ttf. Each label is measured and rendered once: one TTF_Font
-// per weight and pixel size in use (so no font changes size and loses its glyphs), a cache of
-// measured widths, and a cache of rendered textures keyed by text, pixel size, colour, weight and
-// wrap width; every cache is bounded (least recently used first out). Alpha is applied when drawing,
-// so a fading label reuses its texture.
+// per weight, set to the pixel size asked for when it differs from the last (TTF_SetFontSize: the
+// same glyphs as a face opened at that size, without a face and its glyph cache held per size), a
+// cache of measured widths, and a cache of rendered textures keyed by text, pixel size, colour,
+// weight and wrap width; every cache is bounded (least recently used first out). Alpha is applied
+// when drawing, so a fading label reuses its texture.
 //
 //   SdlText text(renderer, boldPath, regularPath);
 //   text.draw("LEVEL", box, 28, white, TextAlign::Center, true);
@@ -27,7 +28,6 @@ class SdlText {
  public:
   static constexpr size_t kMaxTextures = 768;
   static constexpr size_t kMaxTextureBytes = size_t{12} << 20;
-  static constexpr size_t kMaxFonts = 24;
   static constexpr size_t kMaxMeasures = 4096;
 
   // boldFont is required; regularFont may be empty (bold is used for both).
@@ -51,7 +51,7 @@ class SdlText {
 
   size_t cachedTextures() const { return entries_.size(); }
   size_t cachedBytes() const { return bytes_; }
-  size_t openFonts() const { return fonts_.size(); }
+  size_t openFonts() const;
 
  private:
   using Key = std::tuple<std::string, int, uint32_t, bool, int, int>;
@@ -61,10 +61,9 @@ class SdlText {
     size_t bytes;
     std::list<Key>::iterator age;
   };
-  using FontKey = std::pair<int, bool>;
-  struct Font {
-    TTF_Font* font;
-    std::list<FontKey>::iterator age;
+  struct Face {
+    TTF_Font* font = nullptr;
+    int size = 0;  // the pixel size it is set to
   };
   struct Placed {
     const Entry* entry = nullptr;
@@ -82,8 +81,7 @@ class SdlText {
   std::string boldPath_, regularPath_;
   bool ok_ = false;
   std::string error_;
-  std::map<FontKey, Font> fonts_;
-  std::list<FontKey> fontAges_;  // most recent first
+  Face bold_, regular_;
   std::map<std::tuple<std::string, int, bool>, int> widths_;
   std::map<Key, Entry> entries_;
   std::list<Key> ages_;  // most recent first

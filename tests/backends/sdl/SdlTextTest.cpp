@@ -2,8 +2,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backends/sdl/FontLocator.h"
 #include "backends/sdl/SdlText.h"
@@ -44,7 +47,7 @@ TEST_F(SdlTextTest, ALabelIsRenderedOnceWhileItStaysTheSame) {
   EXPECT_EQ(text_->openFonts(), fonts);
 }
 
-TEST_F(SdlTextTest, ANewTextSizeColourOrWeightIsRenderedAgainAndASizeGetsItsOwnFont) {
+TEST_F(SdlTextTest, ANewTextSizeColourOrWeightIsRenderedAgainAndEachWeightHasOneFont) {
   draw("Play");
   const size_t fonts = text_->openFonts();
   struct Case {
@@ -57,7 +60,7 @@ TEST_F(SdlTextTest, ANewTextSizeColourOrWeightIsRenderedAgainAndASizeGetsItsOwnF
   };
   const Case cases[] = {
       {"another text", "Shop", 28, Color::white(), true, 0},
-      {"another size", "Play", 40, Color::white(), true, 1},
+      {"another size", "Play", 40, Color::white(), true, 0},
       {"another colour", "Play", 28, Color{1, 0.8f, 0.2f, 1}, true, 0},
       {"the regular weight", "Play", 28, Color::white(), false, 1},
   };
@@ -74,12 +77,38 @@ TEST_F(SdlTextTest, ANewTextSizeColourOrWeightIsRenderedAgainAndASizeGetsItsOwnF
 }
 
 TEST_F(SdlTextTest, FontsAndTexturesStayWithinTheirBounds) {
-  for (int size = 10; size < 10 + 2 * static_cast<int>(SdlText::kMaxFonts); ++size)
+  for (int size = 10; size < 60; ++size) {
     draw("Grow", static_cast<float>(size));
-  EXPECT_LE(text_->openFonts(), SdlText::kMaxFonts);
+    draw("Grow", static_cast<float>(size), Color::white(), false);
+  }
+  EXPECT_EQ(text_->openFonts(), 2u) << "one face per weight, whatever the sizes";
   for (int i = 0; i < static_cast<int>(SdlText::kMaxTextures) + 100; ++i) draw("label " + std::to_string(i), 20);
   EXPECT_LE(text_->cachedTextures(), SdlText::kMaxTextures);
   EXPECT_LE(text_->cachedBytes(), SdlText::kMaxTextureBytes);
+}
+
+// A face moved from size to size draws a label exactly as a face opened at its size: the same pixels
+// whichever sizes came before.
+TEST_F(SdlTextTest, TextIsTheSamePixelsWhateverSizesTheFaceWasSetToBefore) {
+  const auto drawnPixels = [&](SdlText& text) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    text.draw("Wordwheel 171", {20, 200, 500, 80}, 33, Color{1, 0.9f, 0.3f, 1}, TextAlign::Center, true);
+    text.draw("a quiet line of regular text", {20, 400, 500, 40}, 19, Color::white(), TextAlign::Left, false);
+    SDL_RenderFlush(renderer_);
+    const auto* bytes = static_cast<const uint8_t*>(surface_->pixels);
+    return std::vector<uint8_t>(bytes, bytes + static_cast<size_t>(surface_->pitch) * surface_->h);
+  };
+  const FontFiles fonts = FontLocator::find();
+  SdlText fresh(renderer_, fonts.bold, fonts.regular);
+  const std::vector<uint8_t> expected = drawnPixels(fresh);
+  SDL_RenderClear(renderer_);
+  const auto* cleared = static_cast<const uint8_t*>(surface_->pixels);
+  ASSERT_FALSE(std::equal(expected.begin(), expected.end(), cleared)) << "the labels drew something";
+  for (float size : {12.0f, 64.0f, 33.4f, 8.0f})
+    for (bool bold : {true, false}) draw("Other " + std::to_string(size), size, Color::white(), bold);
+  text_->dropTextures();
+  EXPECT_TRUE(drawnPixels(*text_) == expected);
 }
 
 TEST_F(SdlTextTest, TextTooLongForItsBoxWrapsInsideIt) {
