@@ -11,7 +11,11 @@
 //  - peak resident memory of the whole run;
 //  - the same at 540 x 960 with SDL's software renderer;
 //  - start-up: process start to the first presented frame (median of `runs`), on the save the game
-//    left before and on a fresh data directory.
+//    left before and on a fresh data directory, and the CPU it took;
+//  - the shared libraries each has loaded by the end of a measured run.
+//
+// The bare program is bench_desktop_bare (desktop_bare.cpp), linked with SDL2 alone: its libraries
+// and its start-up are what any SDL2 window costs.
 //
 // Both programs run with vsync off (SDL_RENDER_VSYNC=0) and pace themselves at 60 frames a second,
 // so the figures are the work; the pointer is moved through XTest as a mouse would.
@@ -66,51 +70,6 @@ Stats stats(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const auto at = [&](double q) { return values[std::min(values.size() - 1, static_cast<size_t>(q * values.size()))]; };
   return {at(0.5), at(0.99)};
-}
-
-// ---- the bare program -------------------------------------------------------------------------
-
-// The same window as the game's (title, flags, hints, renderer), cleared to black and presented,
-// 60 times a second when vsync does not pace it, until the window is closed or SIGTERM comes.
-// With `quad`, it also draws one small textured quad a frame: the least any program that draws
-// pays (a software GL compiles its first pipeline then).
-int bareProgram(bool quad) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
-  SDL_Window* window = SDL_CreateWindow("Wordwheel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window) return 1;
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) return 1;
-  SDL_RendererInfo info;
-  // As the game does: the software renderer's vsync on a window surface does not wait.
-  const bool vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
-                     std::string(info.name) != "software";
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 8, 8);
-  const std::vector<uint32_t> white(64, 0xFFFFFFFFu);
-  SDL_UpdateTexture(texture, nullptr, white.data(), 8 * 4);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  auto next = Clock::now();
-  for (bool quit = false; !quit;) {
-    for (SDL_Event e; SDL_PollEvent(&e);) quit = quit || e.type == SDL_QUIT;
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    if (quad) {
-      const SDL_FRect at{100, 100, 64, 64};
-      SDL_RenderCopyF(renderer, texture, nullptr, &at);
-    }
-    SDL_RenderPresent(renderer);
-    if (vsync) continue;
-    next += std::chrono::microseconds(16667);
-    if (next < Clock::now()) next = Clock::now();
-    std::this_thread::sleep_until(next);
-  }
-  SDL_DestroyTexture(texture);
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
-  return 0;
 }
 
 // ---- driving the X server -----------------------------------------------------------------------
@@ -191,6 +150,21 @@ double cpuSeconds(pid_t pid) {
   for (int i = 3; i <= 15 && fields >> field; ++i)
     if (i == 14 || i == 15) ticks += std::stod(field);
   return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Shared libraries mapped into the process now (each file once).
+int librariesLoaded(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/maps");
+  std::vector<std::string> files;
+  for (std::string line; std::getline(in, line);) {
+    const size_t path = line.find('/');
+    if (path == std::string::npos) continue;
+    const std::string file = line.substr(path);
+    const std::string name = file.substr(file.rfind('/') + 1);
+    if (name.find(".so") != std::string::npos) files.push_back(file);
+  }
+  std::sort(files.begin(), files.end());
+  return static_cast<int>(std::unique(files.begin(), files.end()) - files.begin());
 }
 
 double peakResidentMiB(pid_t pid) {
@@ -277,6 +251,7 @@ struct Figures {
   double idleCpuSeconds = 0, idleSeconds = 0, idlePresents = 0;
   double peakMiB = 0;
   double sceneLoadMs = 0;
+  int libraries = 0;
 
   Stats drag() const { return stats(dragWork); }
   double cpuPerDragFrameMs() const {
@@ -348,6 +323,7 @@ bool measure(const std::vector<std::string>& args, const Setup& setup, const Lay
   const double cpu = cpuSeconds(child.pid) - dragCpu;
   pointer.button(false);
   figures.peakMiB = std::max(figures.peakMiB, peakResidentMiB(child.pid));
+  figures.libraries = std::max(figures.libraries, librariesLoaded(child.pid));
   kill(child.pid, SIGTERM);
   int status = 0;
   waitpid(child.pid, &status, 0);
@@ -365,8 +341,9 @@ bool measure(const std::vector<std::string>& args, const Setup& setup, const Lay
   return !work.empty();
 }
 
-// Milliseconds from spawn to the first present, and the peak memory then.
-double timeToFirstFrame(const std::vector<std::string>& args, const std::string& scratch, double& peakMiB) {
+// Milliseconds from spawn to the first present, and the peak memory and the CPU (ms) until then.
+double timeToFirstFrame(const std::vector<std::string>& args, const std::string& scratch, double& peakMiB,
+                        std::vector<double>& cpuMs) {
   const std::string file = scratch + "/first.txt";
   std::filesystem::remove(file);
   const long long start = monotonicNs();
@@ -376,6 +353,8 @@ double timeToFirstFrame(const std::vector<std::string>& args, const std::string&
   rusage usage{};
   wait4(child.pid, &status, 0, &usage);
   peakMiB = std::max(peakMiB, static_cast<double>(usage.ru_maxrss) / 1024.0);
+  cpuMs.push_back(static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000 +
+                  static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000);
   std::ifstream in(file);
   std::string word;
   long long at = 0;
@@ -400,16 +379,17 @@ int benchmark(const std::string& game, int runs, int rounds) {
   }
   char self[4096] = {};
   if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return 1;
+  const std::string bareProgram = (std::filesystem::path(self).parent_path() / "bench_desktop_bare").string();
   const std::string scratch =
       (std::filesystem::temp_directory_path() / ("wordwheel-bench-" + std::to_string(getpid()))).string();
   std::filesystem::create_directories(scratch);
-  const std::vector<std::string> bare = {self, "--bare"};
+  const std::vector<std::string> bare = {bareProgram};
   std::string error;
 
   // Start-up, the programs in turn so all see the same machine: the game on the save it left the
   // time before (as a player starts it), and on a fresh data directory (the first start ever, which
   // also makes the save).
-  std::vector<double> gameStart, freshStart, bareStart;
+  std::vector<double> gameStart, freshStart, bareStart, gameStartCpu, freshStartCpu, bareStartCpu;
   double gameStartPeak = 0, bareStartPeak = 0;
   const std::string saved = scratch + "/start-saved";
   if (!prepareStore(saved, error)) {
@@ -418,9 +398,9 @@ int benchmark(const std::string& game, int runs, int rounds) {
   }
   for (int i = 0; i < runs; ++i) {
     const std::string fresh = scratch + "/start-" + std::to_string(i);
-    gameStart.push_back(timeToFirstFrame({game, "--data-dir", saved}, scratch, gameStartPeak));
-    bareStart.push_back(timeToFirstFrame(bare, scratch, bareStartPeak));
-    freshStart.push_back(timeToFirstFrame({game, "--data-dir", fresh}, scratch, gameStartPeak));
+    gameStart.push_back(timeToFirstFrame({game, "--data-dir", saved}, scratch, gameStartPeak, gameStartCpu));
+    bareStart.push_back(timeToFirstFrame(bare, scratch, bareStartPeak, bareStartCpu));
+    freshStart.push_back(timeToFirstFrame({game, "--data-dir", fresh}, scratch, gameStartPeak, freshStartCpu));
   }
   if (std::count(gameStart.begin(), gameStart.end(), -1.0) || std::count(bareStart.begin(), bareStart.end(), -1.0) ||
       std::count(freshStart.begin(), freshStart.end(), -1.0)) {
@@ -455,7 +435,7 @@ int benchmark(const std::string& game, int runs, int rounds) {
     }
   // The floor under the memory figure: the bare program drawing one quad a frame.
   Figures quadFigures;
-  if (!measure({self, "--bare-quad"}, setups[0], layouts[0], pointer, scratch, quadFigures)) {
+  if (!measure({bareProgram, "--quad"}, setups[0], layouts[0], pointer, scratch, quadFigures)) {
     std::fprintf(stderr, "bench_desktop: the bare program drawing a quad did not run\n");
     return 1;
   }
@@ -482,7 +462,7 @@ int benchmark(const std::string& game, int runs, int rounds) {
     std::snprintf(what, sizeof what, "main menu left alone: presents per second (%s)", size[s]);
     row(what, g.idlePresentsPerSecond(), b.idlePresentsPerSecond(), "", "");
     std::snprintf(what, sizeof what, "peak resident memory (%s)", size[s]);
-    row(what, g.peakMiB, b.peakMiB, "MiB", s == 0 ? "<= 1.15x" : s == 2 ? "game < 40 MiB" : "");
+    row(what, g.peakMiB, b.peakMiB, "MiB", s == 0 ? "<= 1.2x" : s == 2 ? "game <= 20 MiB" : "");
     std::printf("| scene load: longest frame after the tap on play (%s) | %.2f ms | | | |\n", size[s], g.sceneLoadMs);
   }
   row("peak resident memory, the bare program drawing one textured quad a frame (540x960)", quadFigures.peakMiB,
@@ -490,19 +470,23 @@ int benchmark(const std::string& game, int runs, int rounds) {
   const Stats gs = stats(gameStart), fs = stats(freshStart), bs = stats(bareStart);
   char what[160];
   std::snprintf(what, sizeof what, "start-up to the first presented frame, on its save, median of %d", runs);
-  row(what, gs.median, bs.median, "ms", "<= 1.2x");
+  row(what, gs.median, bs.median, "ms", "<= 1.15x");
+  std::snprintf(what, sizeof what, "start-up CPU to the first presented frame, on its save, median of %d", runs);
+  row(what, stats(gameStartCpu).median, stats(bareStartCpu).median, "ms", "");
   std::snprintf(what, sizeof what,
                 "start-up to the first presented frame, the first start (the save made), median of %d", runs);
   row(what, fs.median, bs.median, "ms", "");
   row("peak resident memory at the first frame", gameStartPeak, bareStartPeak, "MiB", "");
+  std::snprintf(what, sizeof what, "start-up CPU to the first presented frame, the first start, median of %d", runs);
+  row(what, stats(freshStartCpu).median, stats(bareStartCpu).median, "ms", "");
+  std::printf("| shared libraries loaded (540x960, at the end of a run) | %d | %d | %+d | |\n", gameFigures[0].libraries,
+              bareFigures[0].libraries, gameFigures[0].libraries - bareFigures[0].libraries);
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && std::string(argv[1]) == "--bare") return bareProgram(false);
-  if (argc >= 2 && std::string(argv[1]) == "--bare-quad") return bareProgram(true);
   if (argc < 2) {
     std::fprintf(stderr, "usage: bench_desktop WORDWHEEL_BINARY [start-up runs [rounds]]\n");
     return 2;
