@@ -15,3 +15,6 @@ for _ in $(seq 100); do grep -q . "$said" && break; sleep 0.1; done
 grep -q . "$said" || { echo "Xvfb did not start" >&2; exit 1; }
 display=":$(head -n 1 "$said")"
 DISPLAY=$display "$build/bench/bench_desktop" "$build/wordwheel" "$runs" "$rounds"
+# What the program is made of: its text section and the libraries the loader brings in with it.
+echo
+echo "text section: $(size -A "$build/wordwheel" | awk '$1 == ".text" {print $2}') bytes; ldd lists $(ldd "$build/wordwheel" | wc -l) libraries"
