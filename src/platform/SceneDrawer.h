@@ -6,7 +6,8 @@
 //
 // How components are drawn:
 // - Image: its shape (Rect, RoundedRect with cornerRadius in local units, Circle, Pill) in its
-//   colour or vertical gradient, then its outline, then its icon (see drawIcon) in iconColor. An
+//   colour or vertical gradient, then its outline, then its icon in iconColor: the drawing the
+//   scenes registered under its name (SceneRegistry::icons; an unknown name draws nothing). An
 //   image whose colour tints its art (Image::tintsArt) is filled with tintOverArt(colour).
 // - Label: its text in its object's rectangle, fontSize canvas units high; long text wraps to
 //   the rectangle's width (the painter's job).
@@ -16,7 +17,6 @@
 //   ancestor scales the subtree about that ancestor's centre by its popScale (the reveal pop).
 // - A button held down (Button::pressedLook) draws slightly smaller and darker.
 // Objects and components that are disabled draw nothing.
-#include <string>
 
 #include "platform/Painter.h"
 #include "platform/Viewport.h"
@@ -34,13 +34,6 @@ class SceneDrawer {
 
   static void draw(const World& world, Painter& painter, const Viewport& viewport);
   static void drawObject(const GameObject& object, Painter& painter, const Viewport& viewport);
-
-  // Icons drawn from primitives inside `box` (its central square): "pause", "play", "shuffle",
-  // "bulb" (hint), "sound-on", "sound-off", "music-on", "music-off",
-  // "coin" (a rim and a star, for a disc of the coin's colour), "gift", "star", "lock", "back",
-  // "close", "cart", "home", "calendar", "check", "video", "settings", "next", "menu", "paw".
-  // Returns false (drawing nothing) for an unknown name.
-  static bool drawIcon(const std::string& name, const PixelRect& box, Color color, Painter& painter);
 
   // How a tint looks over a control's white art: white leaves the art white; a saturated tint is
   // softened towards the art and dimmed a little, so a locked level's red (1, 0, 0) shows as a warm

@@ -1,12 +1,16 @@
 #pragma once
-// Scenes by name: each a builder that fills an empty world with its objects.
+// Scenes by name: each a builder that fills an empty world with its objects; and the icons their
+// images name, which the drawer draws.
 //
 //   registry.add("GamePlay", buildGamePlay);
+//   registry.icons().add("pause", drawPause);
 //   world.loadScene("GamePlay");     // at the end of this frame
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "platform/Icons.h"
 
 namespace ww {
 
@@ -26,8 +30,12 @@ class SceneRegistry {
     return out;
   }
 
+  Icons& icons() { return icons_; }
+  const Icons& icons() const { return icons_; }
+
  private:
   std::map<std::string, Builder> builders_;
+  Icons icons_;
 };
 
 }  // namespace ww

@@ -81,6 +81,8 @@ class World {
   // Builds a scene at once, outside any frame (start-up, tests). False when the name is unknown.
   bool loadSceneNow(const std::string& name);
   bool hasScene(const std::string& name) const { return scenes_.find(name) != nullptr; }
+  // The scenes the world builds and the icons their images name.
+  const SceneRegistry& scenes() const { return scenes_; }
   const std::string& sceneName() const { return sceneName_; }
   // Frames run since the current scene was built (its first frame is frame 1).
   long framesInScene() const { return framesInScene_; }

@@ -2,6 +2,7 @@
 
 #include "platform/SceneRegistry.h"
 #include "scenes/DailyRewardsScene.h"
+#include "scenes/GameIcons.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/LevelSelectionScene.h"
 #include "state/GameNames.h"
@@ -12,6 +13,7 @@ void registerGameScenes(SceneRegistry& registry) {
   registry.add(names::kLevelSelection, buildLevelSelectionScene);
   registry.add(names::kGamePlay, buildGamePlayScene);
   registry.add(names::kDailyRewardsScene, buildDailyRewardsScene);
+  registerGameIcons(registry.icons());
 }
 
 }  // namespace ww

@@ -1,5 +1,5 @@
 #pragma once
-// Every scene of the game, registered by name.
+// Every scene of the game, registered by name, and the icons they draw.
 namespace ww {
 
 class SceneRegistry;

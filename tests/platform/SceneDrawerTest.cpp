@@ -98,6 +98,10 @@ TEST_F(SceneDrawerTest, ATintOverArtKeepsWhiteAndShowsRedAsAWarmShade) {
 }
 
 TEST_F(SceneDrawerTest, GradientOutlineAndIconDrawInThatOrder) {
+  t.scenes.icons().add("pause", [](const IconPen& p) {
+    p.box(0.2f, 0.12f, 0.2f, 0.76f, 0.05f);
+    p.box(0.6f, 0.12f, 0.2f, 0.76f, 0.05f);
+  });
   Image& image = box("button", {}, {200, 200}).add<Image>();
   image.gradient = true;
   image.color = Color::red();
@@ -210,22 +214,35 @@ TEST_F(SceneDrawerTest, TheRevealPopScalesTheWholeBoxAboutItsCentre) {
   EXPECT_FLOAT_EQ(draw()[0].rect.w, rest[0].rect.w) << "the pop settles";
 }
 
-TEST_F(SceneDrawerTest, EveryNamedIconDrawsInsideItsBoxAndAnUnknownOneDrawsNothing) {
-  const PixelRect area{100, 100, 200, 200};
-  for (const char* name : {"pause", "play", "shuffle", "bulb", "sound-on", "sound-off", "music-on", "music-off",
-                           "coin", "gift", "star", "lock", "back", "close", "cart", "home", "calendar", "check",
-                           "video", "settings", "next", "menu", "paw"}) {
-    RecordingPainter painter;
-    EXPECT_TRUE(SceneDrawer::drawIcon(name, area, Color::white(), painter)) << name;
-    ASSERT_FALSE(painter.calls.empty()) << name;
-    for (const PaintCall& c : painter.calls) {
-      const Vec2 p = c.kind == "line" || c.kind == "triangle" ? c.from : Vec2{c.rect.x, c.rect.y};
-      EXPECT_TRUE(area.contains(p)) << name << " " << c.kind << " at " << p.x << "," << p.y;
+// An image's icon is the drawing registered under its name, in the icon's colour, in a square at
+// the image's centre; a name nobody registered draws nothing.
+TEST_F(SceneDrawerTest, AnIconIsTheDrawingRegisteredUnderItsNameAndAnUnknownOneDrawsNothing) {
+  t.scenes.icons().add("dot", [](const IconPen& p) { p.disc(0.5f, 0.5f, 0.5f); });
+  struct Case {
+    const char* icon;
+    size_t calls;
+  } cases[] = {{"dot", 2}, {"no such icon", 1}, {"", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.icon);
+    GameObject& o = box("button", {}, {400, 200});
+    Image& image = o.add<Image>();
+    image.color = Color::red();
+    image.icon = c.icon;
+    image.iconColor = Color::white();
+    const auto calls = draw();
+    ASSERT_EQ(calls.size(), c.calls);
+    if (c.calls == 2) {
+      EXPECT_EQ(calls[1].kind, "ellipse");
+      EXPECT_EQ(calls[1].color, Color::white());
+      // The window's half scale: the image is 200 x 100 pixels about (270, 480), the icon's square
+      // 0.62 of its height.
+      EXPECT_FLOAT_EQ(calls[1].rect.w, 62);
+      EXPECT_FLOAT_EQ(calls[1].rect.x, 270 - 31);
+      EXPECT_FLOAT_EQ(calls[1].rect.y, 480 - 31);
     }
+    t.world().destroy(o);
+    t.frames(1);
   }
-  RecordingPainter painter;
-  EXPECT_FALSE(SceneDrawer::drawIcon("no such icon", area, Color::white(), painter));
-  EXPECT_TRUE(painter.calls.empty());
 }
 
 class Card : public Overlay {
