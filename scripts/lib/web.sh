@@ -8,6 +8,10 @@ WORDWHEEL_WEB_PACKAGES=(emscripten dpkg-dev tcl xz-utils gzip python3 fonts-deja
 # The browser test: Debian's chromium, driven by puppeteer-core from npm (tests/web/package.json pins
 # it) installed into build/web-test; nothing downloads a browser of its own.
 WORDWHEEL_WEB_TEST_PACKAGES=(chromium nodejs)
+# Its other engines, each skipped with a line when it cannot be had: Firefox ESR (puppeteer-core
+# over WebDriver BiDi) and WebKitGTK (WebKitWebDriver and MiniBrowser, driven by selenium-webdriver
+# under Xvfb).
+WORDWHEEL_WEB_TEST_ENGINE_PACKAGES=(firefox-esr webkit2gtk-driver xvfb)
 
 # Debian's nodejs comes without npm (its npm is a package of its own); a Node from elsewhere may
 # bring its own, which Debian's would clash with, so the package is installed only when no npm is.
@@ -138,7 +142,7 @@ build_web() {
   cmake --build build/web-build --target wordwheel
 }
 
-# The browser test's driver, as tests/web/package-lock.json pins it (npm ci: exactly those versions
+# The browser test's drivers, as tests/web/package-lock.json pins them (npm ci: exactly those versions
 # and hashes), in build/web-test; again only when the lock file changes.
 install_browser_driver() {
   local work=build/web-test
@@ -150,7 +154,8 @@ install_browser_driver() {
 }
 
 # The browser test (tests/web/browser-test.mjs) against build/web/, with the desktop build's layout
-# in build/default. Skips with one line when chromium, node or puppeteer-core cannot be had.
+# in build/default. Skips with one line when chromium, node or the npm drivers cannot be had; Firefox
+# and WebKitGTK each with a line of their own.
 run_browser_test() {
   if ! (ensure_packages "${WORDWHEEL_WEB_PACKAGES[@]}" "${WORDWHEEL_WEB_TEST_PACKAGES[@]}" && ensure_npm) 2>/dev/null ||
     ! command -v chromium >/dev/null || ! command -v npm >/dev/null; then
@@ -158,8 +163,13 @@ run_browser_test() {
     return 0
   fi
   local work=build/web-test
+  # The test names the engine it skips for want of its package.
+  local pkg
+  for pkg in "${WORDWHEEL_WEB_TEST_ENGINE_PACKAGES[@]}"; do
+    ensure_packages "$pkg" >/dev/null 2>&1 || true
+  done
   if ! install_browser_driver; then
-    echo "browser test skipped: puppeteer-core cannot be installed from npm (see $work/npm.log)"
+    echo "browser test skipped: puppeteer-core and selenium-webdriver cannot be installed from npm (see $work/npm.log)"
     return 0
   fi
   if ! fetch_web_sources >"$work/fetch.log" 2>&1; then

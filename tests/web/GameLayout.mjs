@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 const rectangles = (text) => Object.fromEntries(text.split('\n').map((line) => line.trim().split('\t'))
   .filter(([, r]) => r && r !== '-').map(([name, r]) => [name, r.split(',').map(Number)]));
 
-// The main menu's "play", and the wheel's letters and the words of the level (0-based) it opens.
+// The main menu's "play", its levels button and its title wheel's round O, and the wheel's letters and the words of the level (0-based) it opens.
 export function gameLayout(game, level) {
   const run = (script) => execFileSync(game, ['--headless', '--script', '-'], { input: script, encoding: 'utf8' });
   const menu = rectangles(run('dump tree\n'));
@@ -15,7 +15,7 @@ export function gameLayout(game, level) {
   const record = execFileSync(game, ['--list-levels'], { encoding: 'utf8' }).split('\n')[level].split('\t');
   const letters = {};
   record[1].split(' ').forEach((letter, i) => { letters[letter] = board[`CTextBox${i + 1}`]; });
-  return { play: menu.play, letters, words: record[3].split(' ') };
+  return { play: menu.play, levels: menu.levelselection, letterO: menu.LetterO, letters, words: record[3].split(' ') };
 }
 
 // The game letterboxes its portrait canvas into the page's canvas, as the desktop window does.

@@ -30,7 +30,7 @@ const began = Date.now();
 let passed = 0;
 const failures = [];
 
-for (const engine of await availableEngines(work)) {
+for (const engine of availableEngines(work)) {
   if (onlyEngines && !onlyEngines.has(engine.name)) continue;
   if (engine.unavailable) {
     console.log(`browser test: ${engine.name} skipped: ${engine.unavailable}`);

@@ -11,9 +11,9 @@ export default {
     let page = await t.openGame(browser, t.desktop);
     await waitReady(page);
     const desk = await picture(t, page);
-    await page.tap(toPage(t.where.play, t.desktop), false);
+    await page.tap(toPage(t.where.play, page.viewport), false);
     await sleep(1500);
-    drawnWhole(t, await dragTheWords(t, page, t.desktop, false, 'desktop-after-first-word.png'), desk,
+    drawnWhole(t, await dragTheWords(t, page, false, 'desktop-after-first-word.png'), desk,
       'after a word dragged with the mouse');
     t.check(await waitForUnlock(page, 2) === 2, 'the same drag with the mouse completes level 1 on a desktop');
     await sleep(1500);

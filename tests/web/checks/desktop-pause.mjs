@@ -14,7 +14,7 @@ export default {
     await waitReady(page);
     const desk = await picture(t, page);
     t.check(desk.colours > 50, `the main menu is drawn on a desktop (${desk.colours} colours)`);
-    await page.tap(toPage(t.where.play, t.desktop), false);
+    await page.tap(toPage(t.where.play, page.viewport), false);
     await sleep(1500);
     const playing = await picture(t, page, 'web-desktop-level-1.png');
     await page.press('Escape');
@@ -29,6 +29,6 @@ export default {
     await page.goBack();
     await sleep(800);
     const back = await picture(t, page, 'web-desktop-back.png');
-    t.check(back.brightness < resumed.brightness * 0.9 && page.url() === t.url, 'the back gesture pauses the game and stays on the page');
+    t.check(back.brightness < resumed.brightness * 0.9 && await page.url() === t.url, 'the back gesture pauses the game and stays on the page');
   },
 };

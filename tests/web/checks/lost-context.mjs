@@ -7,7 +7,10 @@ export default {
   async run(t) {
     const { page } = await phoneWithLevelOne(t, 'lost-context');
     await page.evaluate(() => {
-      window.wordwheelTestLose = document.getElementById('canvas').getContext('webgl').getExtension('WEBGL_lose_context');
+      const canvas = document.getElementById('canvas');
+      // Whichever WebGL the game made: asking for the other one gives nothing.
+      const gl = canvas.getContext('webgl2') || canvas.getContext('webgl');
+      window.wordwheelTestLose = gl.getExtension('WEBGL_lose_context');
       window.wordwheelTestLose.loseContext();
     });
     await waitForText(page, 'lost its display', 10000);

@@ -52,7 +52,7 @@ export class Harness {
     return browser;
   }
 
-  // A new tab at the viewport, on the game's page.
+  // A new tab at the viewport, on the game's page; page.viewport is the size it got.
   async openGame(browser, viewport, url = this.url) {
     const page = await browser.newPage(viewport);
     await page.goto(url);

@@ -2,14 +2,16 @@
 // profile directory of its own, and pages that the checks drive through the harness's page calls.
 import path from 'node:path';
 import { PuppeteerPage } from './PuppeteerPage.mjs';
+import { Xvfb } from './Xvfb.mjs';
 
 export class PuppeteerEngine {
   // name: 'chromium' or 'firefox'; executable: the browser to drive; work: where node_modules is.
-  constructor({ name, executable, work, touch, pixelRatio, offline, kill }) {
+  constructor({ name, executable, work, touch, pixelRatio, offline }) {
     Object.assign(this, { name, executable, work });
     // What the engine can be asked for: real touch events, a device pixel ratio other than 1,
-    // network emulation (offline), and a browser process the test can kill outright.
-    this.can = { touch, pixelRatio, offline, kill };
+    // network emulation (offline), a browser process the test can kill outright, and a browser
+    // started again on a profile kept from before.
+    this.can = { touch, pixelRatio, offline, kill: true, restart: true };
   }
 
   async puppeteer() {
@@ -19,22 +21,30 @@ export class PuppeteerEngine {
 
   async launch(profile) {
     const puppeteer = await this.puppeteer();
+    // Headless Firefox has no WebGL (the game would fall back to SDL's software drawing), so it
+    // runs in a window on an X server of its own.
+    if (this.name === 'firefox') this.screen ??= await Xvfb.start();
     const browser = await puppeteer.launch(this.name === 'firefox' ? {
-      browser: 'firefox', protocol: 'webDriverBiDi', executablePath: this.executable, headless: true,
-      userDataDir: profile,
+      browser: 'firefox', protocol: 'webDriverBiDi', executablePath: this.executable, headless: false,
+      userDataDir: profile, env: { ...process.env, DISPLAY: this.screen.display },
       extraPrefsFirefox: { 'media.autoplay.default': 0, 'media.autoplay.blocking_policy': 0 },
     } : {
       executablePath: this.executable, headless: true, userDataDir: profile, args: chromiumFlags(),
     });
     return {
       newPage: async (viewport) => {
-        const page = await browser.newPage();
+        const page = new PuppeteerPage(await browser.newPage(), this.can);
         await page.setViewport(viewport);
-        return new PuppeteerPage(page, this.can);
+        return page;
       },
       close: () => browser.close(),
       kill: () => browser.process().kill('SIGKILL'),
     };
+  }
+
+  stop() {
+    this.screen?.stop();
+    this.screen = null;
   }
 }
 

@@ -9,6 +9,10 @@ export class PuppeteerPage {
     page.on('pageerror', (error) => console.log(`browser: page error: ${error.message}`));
   }
 
+  async setViewport(viewport) {
+    await this.page.setViewport(viewport);
+    this.viewport = viewport;
+  }
   goto(url) { return this.page.goto(url); }
   async reload() { await this.page.reload(); }
   async goBack() { await this.page.goBack(); }
@@ -18,6 +22,15 @@ export class PuppeteerPage {
   screenshot() { return this.page.screenshot({ type: 'png' }); }
   press(key) { return this.page.keyboard.press(key); }
   setOffline(offline) { return this.page.setOfflineMode(offline); }
+  // Another tab brought to the front, so that this one is hidden; show() brings this one back.
+  async hide() {
+    this.cover ??= await this.page.browser().newPage();
+    await this.cover.bringToFront();
+  }
+  async show() {
+    await this.page.bringToFront();
+  }
+
   // Resolves once the page is replaced by a new one (a reload the page does itself).
   navigated() { return this.page.waitForNavigation(); }
 

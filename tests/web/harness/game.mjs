@@ -63,10 +63,10 @@ export function drawnWhole(t, shot, menu, what) {
 }
 
 // Drags level 1's words; the picture after the first one is returned (kept as NAME).
-export async function dragTheWords(t, page, viewport, touch, name) {
+export async function dragTheWords(t, page, touch, name) {
   let afterFirstWord = null;
   for (const word of t.where.words) {
-    await page.drag([...word].map((letter) => toPage(t.where.letters[letter], viewport)), touch);
+    await page.drag([...word].map((letter) => toPage(t.where.letters[letter], page.viewport)), touch);
     await sleep(700);
     afterFirstWord ??= await picture(t, page, name);
   }
@@ -74,24 +74,29 @@ export async function dragTheWords(t, page, viewport, touch, name) {
 }
 
 // "play" on the main menu, then the words; the picture after the first word is returned.
-export async function playLevelOne(t, page, viewport, touch, shots) {
-  await page.tap(toPage(t.where.play, viewport), touch);
+export async function playLevelOne(t, page, touch, shots) {
+  await page.tap(toPage(t.where.play, page.viewport), touch);
   await sleep(1500);
   if (shots) await picture(t, page, 'web-phone-level-1.png');
-  return dragTheWords(t, page, viewport, touch, shots ? 'phone-after-first-word.png' : undefined);
+  return dragTheWords(t, page, touch, shots ? 'phone-after-first-word.png' : undefined);
 }
 
-// A profile in which level 1 is complete and saved ("unlock" 2), for checks about keeping it: played
-// once per engine on the phone, then copied for each caller.
-export async function profileWithLevelOne(t, name) {
+// Level 1 complete and saved ("unlock" 2) on the phone, for checks about keeping it. Where the
+// engine keeps profiles, it is played once and the profile copied for each caller; elsewhere it is
+// played in the caller's browser.
+async function playedAndSaved(t, page) {
+  await playLevelOne(t, page, t.touch, false);
+  if (await waitForUnlock(page, 2) !== 2) throw new Error('level 1 played for a kept profile did not store "unlock" 2');
+  await sleep(1500);  // written to IndexedDB within a second of the commit
+}
+
+async function profileWithLevelOne(t, name) {
   const template = t.profile('level-one-done');
   if (!t.levelOneDone) {
     const browser = await t.browser('level-one-done', { fresh: true });
     const page = await t.openGame(browser, t.phone);
     await waitReady(page);
-    await playLevelOne(t, page, t.phone, t.touch, false);
-    if (await waitForUnlock(page, 2) !== 2) throw new Error('level 1 played for a kept profile did not store "unlock" 2');
-    await sleep(1500);  // written to IndexedDB within a second of the commit
+    await playedAndSaved(t, page);
     await browser.close();
     t.levelOneDone = true;
   }
@@ -99,11 +104,16 @@ export async function profileWithLevelOne(t, name) {
   fs.cpSync(template, t.profile(name), { recursive: true });
 }
 
-// A browser on a copy of that profile, the game open on the phone and drawn.
+// A browser with the game open on the phone, drawn, level 1 done.
 export async function phoneWithLevelOne(t, name) {
-  await profileWithLevelOne(t, name);
-  const browser = await t.browser(name);
+  if (t.engine.can.restart) await profileWithLevelOne(t, name);
+  const browser = await t.browser(name, { fresh: !t.engine.can.restart });
   const page = await t.openGame(browser, t.phone);
   await waitReady(page);
+  if (!t.engine.can.restart) {
+    await playedAndSaved(t, page);
+    await page.reload();
+    await waitReady(page);
+  }
   return { browser, page };
 }
