@@ -9,7 +9,6 @@ namespace ww {
 class CameraShake : public Behaviour {
  public:
   Handle<GameObject> camTransform;
-  float shakeDuration = 0.1f;  // kept for the family's shape; this shake has no duration
   float shakeAmount = 0.1f;
 
   void onCreate() override;
@@ -17,7 +16,6 @@ class CameraShake : public Behaviour {
   void onFrame() override;
 
  private:
-  [[maybe_unused]] float decreaseFactor = 1.0f;  // as in CameraShake1; this shake never runs down
   Vec3 originalPos{};
 };
 

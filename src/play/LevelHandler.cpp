@@ -15,7 +15,7 @@
 #include "play/CameraShake.h"
 #include "play/CameraShake1.h"
 #include "play/GameScreen.h"
-#include "play/MatchingScript.h"
+#include "play/WordInput.h"
 #include "state/GameNames.h"
 #include "state/PrefKeys.h"
 #include "state/SavedState.h"
@@ -91,7 +91,18 @@ const Operations& LevelHandler::operations() const {
 
 GameScreen* LevelHandler::ui() const { return GameScreen::on(world().find(names::kCanvas)); }
 
-MatchingScript* LevelHandler::matching() const { return object().get<MatchingScript>(); }
+WordInput* LevelHandler::input() const { return WordInput::on(&object()); }
+
+const std::string& LevelHandler::builtWord() const {
+  static const std::string none;
+  const WordInput* word = input();
+  return word ? word->builtWord() : none;
+}
+
+void LevelHandler::clearShownWord() const {
+  if (const WordInput* word = input())
+    if (Label* shown = word->shownWord()) shown->setText("");
+}
 
 bool LevelHandler::sixRowsInPlay() const {
   const GameObject* rows = GreaterSix.get();
@@ -238,7 +249,7 @@ void LevelHandler::onFirstFrame() {
 // ---- matching --------------------------------------------------------------------------------
 
 void LevelHandler::MatchingWord() {
-  const std::string& built = MatchingScript::charc;
+  const std::string& built = builtWord();
   soundcheck = 0;
   if (sixRowsInPlay()) {
     temcounter = 0;
@@ -297,7 +308,7 @@ void LevelHandler::looppurpose() { matchRow(threeboxes, 3); }
 void LevelHandler::looppurpose2() { matchRow(sixboxes, 6); }
 
 void LevelHandler::matchRow(const std::vector<Handle<Label>>& letters, size_t width) {
-  const std::string& built = MatchingScript::charc;
+  const std::string& built = builtWord();
   const bool rowOfSix = width == 6;
   std::string& rowWord = tempstring[static_cast<size_t>(temc)];
   auto boxAt = [&](size_t k) -> GameObject* {
@@ -328,11 +339,9 @@ void LevelHandler::matchRow(const std::vector<Handle<Label>>& letters, size_t wi
 }
 
 void LevelHandler::feedback() {
-  MatchingScript* input = matching();
   GameScreen* screen = ui();
   if (soundcheck == 1) {
-    if (input)
-      if (Label* shown = input->Selectedtxt.get()) shown->setText("");
+    clearShownWord();
     if (screen) screen->ClearSound();
     return;
   }
@@ -352,8 +361,7 @@ void LevelHandler::celebrateCompletion() {
 void LevelHandler::jittereffect() {
   if (GameObject* shown = world().find(names::kSelectedText))
     if (auto* shake = shown->get<CameraShake>()) shake->setEnabled(false);
-  if (MatchingScript* input = matching())
-    if (Label* shown = input->Selectedtxt.get()) shown->setText("");
+  clearShownWord();
 }
 
 void LevelHandler::captiontext() {
@@ -426,7 +434,7 @@ void LevelHandler::shuffle() {
 
 void LevelHandler::givecoinsanimation() {
   if (!giftcheck || words.empty()) return;
-  if (MatchingScript::charc != words.back()) return;
+  if (builtWord() != words.back()) return;
   const int amount = giftAmount(words.back().size(), givecoinds);
   if (GameObject* floating = coinanitext.get()) {
     if (auto label = floating->getInChildren<Label>(); !label.empty()) label.front()->setText("+" + std::to_string(amount));

@@ -42,7 +42,26 @@ class LevelHandler : public Behaviour {
   Handle<GameObject> Glow;             // scene
   Handle<Label> captiontexts;          // scene
   int givecoinds = 0;                  // scene: coins per letter of the gift word
+  // A gift level whose gift is not paid yet.
   bool giftcheck = false;
+  // The small panels' covers in hint order.
+  std::vector<Handle<GameObject>> sixhint;
+  Prefab twopanel, thrpanel, fourpanel, fivepanel, sixpanel;  // scene
+  // The placed small panels, one per word.
+  std::vector<Handle<GameObject>> matchobject;
+
+  void onCreate() override;
+  void onFirstFrame() override;
+
+  void MatchingWord();
+  void Hint();
+  void shuffle();
+  void completDilog();
+  void compwait();
+  const Operations& operations() const override;
+
+ private:
+  // Working state of the set-up, the matching and the hints, the game's own names kept.
   std::array<std::string, 6> tempstring;
   int temcounter = 0;
   int temc = 0;
@@ -59,24 +78,10 @@ class LevelHandler : public Behaviour {
   int help = 0;
   int sixhintcunter = 0;
   int sixhindarrcount = 0;
-  std::vector<Handle<GameObject>> sixhint;
-  Prefab twopanel, thrpanel, fourpanel, fivepanel, sixpanel;  // scene
   Handle<GameObject> childobj;
   int centercount = 0;
   float centerpos = 0;
-  std::vector<Handle<GameObject>> matchobject;
 
-  void onCreate() override;
-  void onFirstFrame() override;
-
-  void MatchingWord();
-  void Hint();
-  void shuffle();
-  void completDilog();
-  void compwait();
-  const Operations& operations() const override;
-
- private:
   void Level();
   void centerword();
   void AssingAlbeth();
@@ -96,7 +101,10 @@ class LevelHandler : public Behaviour {
   const std::vector<Handle<GameObject>>& coversInPlay() const;
   bool sixRowsInPlay() const;
   class GameScreen* ui() const;
-  class MatchingScript* matching() const;
+  // The word the drag spelt (MatchingScript's, through WordInput), and clearing its label.
+  class WordInput* input() const;
+  const std::string& builtWord() const;
+  void clearShownWord() const;
 };
 
 }  // namespace ww

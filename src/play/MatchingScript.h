@@ -8,10 +8,11 @@
 #include "platform/Handle.h"
 #include "platform/Label.h"
 #include "platform/LineSegment.h"
+#include "play/WordInput.h"
 
 namespace ww {
 
-class MatchingScript : public Behaviour {
+class MatchingScript : public Behaviour, public WordInput {
  public:
   // The word built in the current drag; "" after every release.
   static std::string charc;
@@ -24,7 +25,11 @@ class MatchingScript : public Behaviour {
   void onFirstFrame() override;
   void onFrame() override;
   // Appends the letter taken last and shows the word.
-  void textbox();
+  void textbox() override;
+  const std::string& builtWord() const override { return charc; }
+  Label* shownWord() const override { return Selectedtxt.get(); }
+  GameObject* plate() const override { return selectedtextbg.get(); }
+  const Material& trailMaterial() const override { return rope; }
   const Operations& operations() const override;
 
  private:

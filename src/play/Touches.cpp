@@ -7,7 +7,7 @@
 #include "platform/World.h"
 #include "play/GameScreen.h"
 #include "play/LevelHandler.h"
-#include "play/MatchingScript.h"
+#include "play/WordInput.h"
 #include "state/GameNames.h"
 
 namespace ww {
@@ -48,7 +48,7 @@ void Touches::onFirstFrame() {
   if (!pauseDialogShown()) world().setTimeScale(1);
   textmeshnumber = LevelHandler::inputtextbox;
   againenter = false;
-  if (auto* matching = object().get<MatchingScript>()) material = matching->rope;
+  if (const WordInput* input = WordInput::on(&object())) material = input->trailMaterial();
 }
 
 void Touches::setHoverAreas(bool enabled) {
@@ -60,8 +60,8 @@ void Touches::setHoverAreas(bool enabled) {
 void Touches::onFrame() {
   const Pointer& pointer = world().pointer();
   if (pointer.pressed) {
-    if (auto* matching = object().get<MatchingScript>())
-      if (Label* shown = matching->Selectedtxt.get()) shown->setText("");
+    if (const WordInput* input = WordInput::on(&object()))
+      if (Label* shown = input->shownWord()) shown->setText("");
     setHoverAreas(true);
     callLater(&Touches::waitssssss, kFirstLetterWindow);
     return;

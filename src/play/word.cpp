@@ -7,8 +7,8 @@
 #include "platform/ProgramStatics.h"
 #include "platform/World.h"
 #include "play/GameScreen.h"
-#include "play/MatchingScript.h"
 #include "play/Touches.h"
+#include "play/WordInput.h"
 #include "state/GameNames.h"
 #include "state/PrefKeys.h"
 
@@ -34,9 +34,9 @@ void word::onFirstFrame() { mouseoveronce = false; }
 void word::onHover() {
   if (mouseoveronce) return;
   GameObject* camera = world().findWithTag(Camera::kMainTag);
-  MatchingScript* matching = camera ? camera->get<MatchingScript>() : nullptr;
+  WordInput* input = WordInput::on(camera);
   Touches* touches = camera ? camera->get<Touches>() : nullptr;
-  GameObject* plate = matching ? matching->selectedtextbg.get() : nullptr;
+  GameObject* plate = input ? input->plate() : nullptr;
 
   if (plate) plate->setActive(true);
   keys::kTextBackground.write(prefs(), keys::kTextBackground.read(prefs()) + kPlateStep);
@@ -51,7 +51,7 @@ void word::onHover() {
 
   const Label* letter = object().get<Label>();
   character = letter ? letter->text : std::string();
-  if (matching) matching->textbox();
+  if (input) input->textbox();
 
   Touches::againenter = true;
   mouseoveronce = true;

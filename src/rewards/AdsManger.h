@@ -32,13 +32,7 @@ class AdsManger : public Behaviour {
 
  private:
   void WaitTime() { OnceBool = false; }
-  void GetFreeCoin(bool success, int rewardId) {
-    (void)success;
-    (void)rewardId;
-  }
   void HandleAdResult(AdOutcome outcome);
-  void RequestRewardedVideo() {}
-  void RequestInterstitial() {}
 
   void showCoinsOnSceneLabel(int coins);
   // Where an outcome goes when the behaviour that asked for it is gone.
