@@ -7,6 +7,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "app/AdvertLook.h"
 #include "app/ObjectPath.h"
 #include "platform/Behaviour.h"
 #include "platform/Button.h"
@@ -19,6 +20,7 @@
 #include "platform/Printable.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TreeWalk.h"
+#include "state/SavedState.h"
 
 namespace ww {
 
@@ -111,6 +113,7 @@ ScriptRunner::ScriptRunner(const ProgramOptions& options, std::ostream& out, std
       program_(options, Program::Mode::Headless, headless_.frontEnd(), std::move(registerScenes)),
       driver_(nullptr, [this] { frame(); }) {
   program_.onWorldBuilt([this](World& world) { world.observeMessages(this); });
+  headless_.adverts.setLook([this] { return advertLook(themePalette(SavedState(program_.prefs()).theme())); });
 }
 
 // The world goes first: its last callbacks may still send messages to this observer.
@@ -319,8 +322,13 @@ void ScriptRunner::doScreenshot(const ScriptCommand& c) {
   std::filesystem::create_directories(dir, ec);
   if (ec) throw ScriptStop("cannot create the screenshot directory " + dir + ": " + ec.message());
   std::string error;
-  if (!screenshotter_->write(program_.world(), (std::filesystem::path(dir) / c.args[0]).string(), error))
-    throw ScriptStop("the screenshot was not written: " + error);
+  // A rewarded advert asked for in the last frame is on the picture as the window's card, for the
+  // screenshot only: scripted adverts never hold the pointer.
+  World& world = program_.world();
+  world.addOverlay(headless_.adverts);
+  const bool written = screenshotter_->write(world, (std::filesystem::path(dir) / c.args[0]).string(), error);
+  world.removeOverlay(headless_.adverts);
+  if (!written) throw ScriptStop("the screenshot was not written: " + error);
 }
 
 void ScriptRunner::doDump(const ScriptCommand& c) {

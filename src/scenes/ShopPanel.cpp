@@ -69,7 +69,7 @@ GameObject& buildShopPanel(World& world, GameObject& parent, const std::string& 
   GameObject& freeCoins = makeButton(world, card, "FreeCoinsButton", {0, 400, 0}, {760, 150}, "", kit::kCoinGold);
   makeCoinIcon(world, freeCoins, "Coin", {-310, 0, 0}, 90);
   makeLabel(world, freeCoins, "Text", {0, 22, 0}, {720, 70}, "Free 200 coins", 52, kit::kInk);
-  makeLabel(world, freeCoins, "Hint", {0, -38, 0}, {720, 50}, "watch a video", 40, kit::kInk);
+  makeLabel(world, freeCoins, "Hint", {0, -38, 0}, {720, 50}, "after a short tip", 40, kit::kInk);
   freeCoins.get<Button>()->bind(buttons, "freecoins");
 
   for (int i = 0; i < 5; ++i) {

@@ -1,45 +1,23 @@
-// The desktop advert card: it plays a few seconds and finishes, a click on skip skips it, a second
-// request while it shows fails, outcomes arrive in update() on the frame thread, and while it shows
-// the scene gets no pointer input.
+// The advert service of the window: with no advertiser, plain adverts are never ready, so pausing
+// shows nothing; the rewarded placement shows a house card, a true tip about the game, which Skip
+// closes at once (skipped) and which finishes by itself within three seconds (finished), so the
+// shop's free coins still pay their 200 once. While the card shows the scene gets no pointer input.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
 #include "app/PointerDriver.h"
+#include "app/Program.h"
+#include "platform/Messages.h"
 #include "backends/LocalAdvertService.h"
-#include "backends/headless/HeadlessPainter.h"
-#include "backends/headless/RecordingAudio.h"
-#include "backends/headless/RecordingLinks.h"
-#include "platform/Button.h"
-#include "platform/Clock.h"
-#include "platform/Log.h"
-#include "platform/MemoryStore.h"
+#include "backends/headless/HeadlessServices.h"
 #include "platform/Painter.h"
-#include "platform/Random.h"
-#include "platform/SceneRegistry.h"
-#include "platform/Settings.h"
-#include "platform/World.h"
-#include "scenes/SceneKit.h"
-#include "scenes/ShopPanel.h"
+#include "rewards/AdsManger.h"
+#include "support/RecordingPainter.h"
 
-namespace ww {
+namespace ww::test {
 namespace {
-
-class RecordingPainter : public Painter {
- public:
-  void fillRoundedRect(const PixelRect&, float, Color, Color, float) override { ++fills; }
-  void fillEllipse(const PixelRect&, Color) override {}
-  void strokeRoundedRect(const PixelRect&, float, float, Color) override {}
-  void drawLine(Vec2, Vec2, float, Color) override {}
-  void drawText(const std::string& text, const PixelRect&, float size, Color, TextAlign, bool) override {
-    texts.push_back(text);
-    smallestText = std::min(smallestText, size);
-  }
-  int fills = 0;
-  std::vector<std::string> texts;
-  float smallestText = 1e9f;
-};
 
 Pointer pointerAt(Vec2 at, bool pressed, bool released) {
   Pointer p;
@@ -50,31 +28,58 @@ Pointer pointerAt(Vec2 at, bool pressed, bool released) {
   return p;
 }
 
-Vec2 centreOf(const PixelRect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+std::vector<std::string> textsDrawn(const LocalAdvertService& adverts, const Viewport& viewport, float* smallest) {
+  RecordingPainter painter;
+  adverts.draw(painter, viewport);
+  std::vector<std::string> texts;
+  for (const PaintCall& call : painter.calls)
+    if (call.kind == "text") {
+      texts.push_back(call.text);
+      if (smallest) *smallest = std::min(*smallest, call.radius);
+    }
+  return texts;
+}
 
 class LocalAdvertServiceTest : public ::testing::Test {
  protected:
   void showRewarded() {
-    adverts.show("rewardedVideo", [this](AdOutcome o) { outcomes.push_back(o); });
+    adverts.show(LocalAdvertService::kRewardedPlacement, [this](AdOutcome o) { outcomes.push_back(o); });
   }
   void clickAt(Vec2 at) {
     adverts.handlePointer(pointerAt(at, true, false), viewport);
     adverts.handlePointer(pointerAt(at, false, true), viewport);
   }
-  LocalAdvertService adverts{3.0};
+  LocalAdvertService adverts;
   Viewport viewport{540, 960};
   std::vector<AdOutcome> outcomes;
 };
 
-TEST_F(LocalAdvertServiceTest, IsAlwaysSupportedAndReady) {
+TEST_F(LocalAdvertServiceTest, OnlyTheRewardedPlacementIsReady) {
   EXPECT_TRUE(adverts.isSupported());
   adverts.initialize("3141592", false);
   EXPECT_EQ(adverts.gameId(), "3141592");
-  EXPECT_TRUE(adverts.isReady("rewardedVideo"));
-  EXPECT_TRUE(adverts.isReady(""));
+  EXPECT_EQ(std::string(LocalAdvertService::kRewardedPlacement), AdsManger::kRewardedPlacement);
+  struct Case {
+    const char* placement;
+    bool ready;
+  };
+  for (const Case& c : {Case{"rewardedVideo", true}, Case{"", false}, Case{"video", false}, Case{"RewardedVideo", false}})
+    EXPECT_EQ(adverts.isReady(c.placement), c.ready) << '"' << c.placement << '"';
 }
 
-TEST_F(LocalAdvertServiceTest, PlaysForItsLengthThenFinishes) {
+TEST_F(LocalAdvertServiceTest, APlacementThatIsNotReadyShowsNothingAndFails) {
+  std::optional<AdOutcome> plain;
+  adverts.show("", [&](AdOutcome o) { plain = o; });
+  EXPECT_FALSE(adverts.isShown());
+  adverts.update(0.1);
+  EXPECT_EQ(plain, AdOutcome::Failed);
+  adverts.show("", nullptr);  // as the pause button's advert would be, without a callback
+  adverts.update(0.1);
+  EXPECT_FALSE(adverts.isShown());
+}
+
+TEST_F(LocalAdvertServiceTest, ACardFinishesByItselfWithinThreeSeconds) {
+  EXPECT_LE(LocalAdvertService::kDefaultSeconds, 3.0);
   showRewarded();
   EXPECT_TRUE(adverts.isShown());
   for (int i = 0; i < 29; ++i) adverts.update(0.1);
@@ -85,10 +90,10 @@ TEST_F(LocalAdvertServiceTest, PlaysForItsLengthThenFinishes) {
   EXPECT_FALSE(adverts.isShown());
 }
 
-TEST_F(LocalAdvertServiceTest, AClickOnSkipSkipsInTheNextUpdate) {
+TEST_F(LocalAdvertServiceTest, SkipClosesTheCardAtOnce) {
   showRewarded();
-  adverts.update(0.5);
-  clickAt(centreOf(LocalAdvertService::skipButton(viewport)));
+  adverts.update(0.1);
+  clickAt(LocalAdvertService::skipButton(viewport).centre());
   EXPECT_TRUE(outcomes.empty()) << "outcomes arrive only in update";
   adverts.update(0.01);
   EXPECT_EQ(outcomes, std::vector<AdOutcome>{AdOutcome::Skipped});
@@ -98,7 +103,7 @@ TEST_F(LocalAdvertServiceTest, AClickOnSkipSkipsInTheNextUpdate) {
 TEST_F(LocalAdvertServiceTest, AClickElsewhereOrADragOntoSkipDoesNotSkip) {
   showRewarded();
   clickAt({20, 20});
-  const Vec2 skip = centreOf(LocalAdvertService::skipButton(viewport));
+  const Vec2 skip = LocalAdvertService::skipButton(viewport).centre();
   adverts.handlePointer(pointerAt({20, 20}, true, false), viewport);
   adverts.handlePointer(pointerAt(skip, false, true), viewport);
   adverts.update(0.1);
@@ -109,79 +114,127 @@ TEST_F(LocalAdvertServiceTest, AClickElsewhereOrADragOntoSkipDoesNotSkip) {
 TEST_F(LocalAdvertServiceTest, ASecondRequestWhileShowingFails) {
   showRewarded();
   std::optional<AdOutcome> second;
-  adverts.show("rewardedVideo", [&](AdOutcome o) { second = o; });
+  adverts.show(LocalAdvertService::kRewardedPlacement, [&](AdOutcome o) { second = o; });
   EXPECT_FALSE(second.has_value());
   adverts.update(0.1);
   EXPECT_EQ(second, AdOutcome::Failed);
-  EXPECT_TRUE(adverts.isShown()) << "the first advert plays on";
+  EXPECT_TRUE(adverts.isShown()) << "the first card stays";
 }
 
-TEST_F(LocalAdvertServiceTest, TheDefaultPlacementNeedsNoCallback) {
-  adverts.show("", nullptr);
-  for (int i = 0; i < 40; ++i) adverts.update(0.1);
-  EXPECT_FALSE(adverts.isShown());
+TEST_F(LocalAdvertServiceTest, EachCardShowsTheNextTipReadablyAndNeverSpeaksOfAVideo) {
+  EXPECT_TRUE(textsDrawn(adverts, viewport, nullptr).empty()) << "nothing while hidden";
+  const auto& tips = HouseCard::tips();
+  ASSERT_GE(tips.size(), 4u);
+  for (size_t n = 0; n < tips.size() + 1; ++n) {
+    showRewarded();
+    adverts.update(1.0);
+    float smallest = 1e9f;
+    const std::vector<std::string> texts = textsDrawn(adverts, viewport, &smallest);
+    const HouseCard::Tip& tip = tips[n % tips.size()];
+    EXPECT_EQ(adverts.tip().text, tip.text) << "card " << n;
+    for (const std::string& expected : {tip.heading, tip.text, std::string("Skip"), std::string("2 s")})
+      EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << "card " << n << ": " << expected;
+    for (const std::string& text : texts)
+      for (const char* word : {"video", "Video", "Advert", "advert"})
+        EXPECT_EQ(text.find(word), std::string::npos) << '"' << text << '"';
+    EXPECT_GE(smallest, 44 * viewport.scale()) << "card " << n;
+    clickAt(LocalAdvertService::skipButton(viewport).centre());
+    adverts.update(0.01);
+  }
 }
 
-TEST_F(LocalAdvertServiceTest, TheCardDrawsItsTextsReadablyAndNothingWhenHidden) {
-  RecordingPainter hidden;
-  adverts.draw(hidden, viewport);
-  EXPECT_EQ(hidden.fills, 0);
-
-  showRewarded();
-  adverts.update(1.0);
-  RecordingPainter painter;
-  adverts.draw(painter, viewport);
-  EXPECT_GE(painter.fills, 4);
-  EXPECT_NE(std::find(painter.texts.begin(), painter.texts.end(), "Skip"), painter.texts.end());
-  EXPECT_NE(std::find(painter.texts.begin(), painter.texts.end(), "2 s"), painter.texts.end());
-  EXPECT_GE(painter.smallestText, 40 * viewport.scale());
+TEST(HouseCardTips, TheBrowsersAddInstallingToTheHomeScreen) {
+  const auto& desktop = HouseCard::tips(false);
+  const auto& browser = HouseCard::tips(true);
+  EXPECT_EQ(browser.size(), desktop.size() + 1);
+  const auto mentionsHome = [](const HouseCard::Tip& t) { return t.text.find("home screen") != std::string::npos; };
+  EXPECT_TRUE(std::none_of(desktop.begin(), desktop.end(), mentionsHome));
+  EXPECT_EQ(std::count_if(browser.begin(), browser.end(), mentionsHome), 1);
 }
 
-// The card in a real world: the world gives it the pointer first, so the shop under it sees nothing.
-TEST(LocalAdvertCardInAWorldTest, TheCardTakesThePointerAndItsOutcomeReachesTheShop) {
-  MemoryStore store;
-  ManualClock clock(*DateTime::fromLocalFields(2026, 12, 23, 12, 0, 0, 0, 0));
-  Random random(1);
-  Log log(false);
-  RecordingAudio audio;
-  LocalAdvertService adverts(2.0);
-  RecordingLinks links;
-  Settings settings;
-  HeadlessPainter painter;
-  Context context{store, clock, random, log, audio, adverts, links, settings, painter};
-  SceneRegistry scenes;
-  scenes.add("Shop", [](World& world) {
-    GameObject& canvas = makeNode(world, nullptr, "Canvas", {}, {1080, 1920});
-    buildShopPanel(world, canvas, "ShopPanel", "shopBack").setActive(true);
-    buildAdvertObjects(world);
-  });
-  World world(context, scenes);
-  world.addOverlay(adverts);
-  PointerDriver driver(&world, [&] { world.runFrame(1.0 / 60); });
-  ASSERT_TRUE(world.loadSceneNow("Shop"));
-  world.runFrame(1.0 / 60);
+// The whole game with the window's advert service: the real scenes, the real pointer.
+class HouseCardsInTheGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program.useStore(headless.store);
+    program.log().setEcho(false);
+    program.onWorldBuilt([this](World& world) { world.addOverlay(cards); });
+  }
+  void start(const std::string& scene) {
+    program.setFirstScene(scene);
+    std::string error;
+    ASSERT_TRUE(program.start(error)) << error;
+    driver.setWorld(program.world());
+    frames(1);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) program.runFrame(1.0 / 60);
+  }
+  void tap(const std::string& name) {
+    GameObject* object = program.world().find(name);
+    ASSERT_TRUE(object) << name;
+    driver.tap(*object);
+  }
+  void tapSkip() {
+    driver.moveTo(LocalAdvertService::skipButton(program.world().viewport()).centre());
+    driver.press();
+    driver.release();
+    frames(1);
+  }
+  int coins() { return headless.store.getInt("Coins"); }
 
-  driver.tap(*world.find("FreeCoinsButton"));
-  ASSERT_TRUE(adverts.isShown());
-  EXPECT_EQ(store.getInt("CoinReward"), 1);
+  HeadlessServices headless;
+  LocalAdvertService cards;
+  Program program{ProgramOptions{}, Program::Mode::Headless, {headless.audio, cards, headless.links, headless.painter}};
+  PointerDriver driver{nullptr, [this] { frames(1); }};
+};
 
-  driver.tap(*world.find("Buy1"));  // under the card
-  EXPECT_FALSE(log.contains("Purchase asked for"));
+TEST_F(HouseCardsInTheGame, PausingShowsNoCard) {
+  start("GamePlay");
+  tap("PauseButton");
+  frames(30);
+  EXPECT_FALSE(cards.isShown());
+  ASSERT_TRUE(program.world().find("PauseDialog"));
+  tap("ResumeButton");
+  EXPECT_FALSE(program.world().find("PauseDialog")) << "the pause card answers at once, with no advert before it";
+}
 
-  driver.moveTo(centreOf(LocalAdvertService::skipButton(world.viewport())));
-  driver.press();
-  driver.release();
-  world.runFrame(1.0 / 60);
-  EXPECT_FALSE(adverts.isShown());
-  EXPECT_TRUE(log.contains("Video was skipped - Do NOT reward the player"));
-  EXPECT_EQ(store.getInt("CoinReward"), 1);
+TEST_F(HouseCardsInTheGame, TheShopsFreeCoinsShowATipThatFinishesAndPays200Once) {
+  start("levelSelection");
+  const int before = coins();
+  tap("shop");
+  tap("FreeCoinsButton");
+  ASSERT_TRUE(cards.isShown());
+  EXPECT_EQ(headless.store.getInt("CoinReward"), 1);
+  tap("Buy1");  // under the card: the card takes the pointer
+  EXPECT_FALSE(program.log().contains("Purchase asked for"));
+  frames(static_cast<int>(LocalAdvertService::kDefaultSeconds * 60) + 2);
+  EXPECT_FALSE(cards.isShown()) << "over by itself";
+  EXPECT_TRUE(program.log().contains("Video completed - Offer a reward to the player"));
+  EXPECT_EQ(coins(), before + 200);
+  EXPECT_EQ(headless.store.getInt("CoinReward"), 0);
+  // Another card, asked for as after a level, pays nothing more.
+  sendMessage(program.world().find("GameObjectAds"), "ShowAdReward");
+  ASSERT_TRUE(cards.isShown());
+  frames(static_cast<int>(LocalAdvertService::kDefaultSeconds * 60) + 2);
+  EXPECT_EQ(coins(), before + 200);
+}
 
-  driver.tap(*world.find("FreeCoinsButton"));
-  for (int i = 0; i < 150 && adverts.isShown(); ++i) world.runFrame(1.0 / 60);
-  EXPECT_FALSE(adverts.isShown());
-  EXPECT_EQ(store.getInt("Coins"), 200);
-  EXPECT_EQ(store.getInt("CoinReward"), 0);
+TEST_F(HouseCardsInTheGame, SkipGivesTheSkippedOutcomeAndTheNextFinishedCardPays) {
+  start("levelSelection");
+  const int before = coins();
+  tap("shop");
+  tap("FreeCoinsButton");
+  ASSERT_TRUE(cards.isShown());
+  tapSkip();
+  EXPECT_FALSE(cards.isShown());
+  EXPECT_TRUE(program.log().contains("Video was skipped - Do NOT reward the player"));
+  EXPECT_EQ(coins(), before);
+  EXPECT_EQ(headless.store.getInt("CoinReward"), 1) << "still armed";
+  tap("FreeCoinsButton");
+  frames(static_cast<int>(LocalAdvertService::kDefaultSeconds * 60) + 2);
+  EXPECT_EQ(coins(), before + 200);
 }
 
 }  // namespace
-}  // namespace ww
+}  // namespace ww::test

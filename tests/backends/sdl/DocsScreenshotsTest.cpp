@@ -19,7 +19,7 @@ TEST(DocsScreenshotsTest, TheScriptReachesEveryScreenAndWritesItsPicture) {
                               " 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_EQ(status, 0) << readFile(dir.file("out.txt"));
-  for (const char* name : {"main-menu", "pack-levels", "level-one-onboarding", "shop", "small-panel-level",
+  for (const char* name : {"main-menu", "pack-levels", "level-one-onboarding", "shop", "house-card", "small-panel-level",
                            "complete-dialog", "six-row-level-drag", "meaning-card", "reward-scene",
                            "hourly-bonus-ready", "hourly-bonus-claimed", "theme-lagoon", "theme-meadow", "theme-dusk",
                            "theme-ember"}) {

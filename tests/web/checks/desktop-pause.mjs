@@ -3,9 +3,6 @@
 import { toPage } from '../GameLayout.mjs';
 import { picture, sleep, waitReady } from '../harness/game.mjs';
 
-// Pausing shows an advert first; the pause dialog is behind it until it has played.
-const advertSeconds = 6500;
-
 export default {
   name: 'desktop-pause',
   async run(t) {
@@ -21,7 +18,6 @@ export default {
     await sleep(800);
     const paused = await picture(t, page, 'web-desktop-paused.png');
     t.check(paused.brightness < playing.brightness * 0.9, `Escape reaches the game and pauses it (brightness ${playing.brightness.toFixed(0)} -> ${paused.brightness.toFixed(0)})`);
-    await sleep(advertSeconds);
     await page.press('Escape');
     await sleep(800);
     const resumed = await picture(t, page, 'web-desktop-resumed.png');
