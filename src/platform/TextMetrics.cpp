@@ -39,6 +39,30 @@ float TextMetrics::sizeToFit(const World& world, const std::string& text, float 
   return size;
 }
 
+int TextMetrics::lines(const World& world, const std::string& text, float fontSize, float room, bool bold) {
+  int count = 0;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t newline = std::min(text.find('\n', start), text.size());
+    std::string line;
+    for (size_t at = start; at < newline;) {
+      const size_t space = std::min(text.find(' ', at), newline);
+      const std::string word = text.substr(at, space - at);
+      const std::string longer = line.empty() ? word : line + " " + word;
+      if (!line.empty() && width(world, longer, fontSize, bold) > room) {
+        ++count;
+        line = word;
+      } else {
+        line = longer;
+      }
+      at = space + 1;
+    }
+    ++count;
+    start = newline + 1;
+  }
+  return count;
+}
+
 float TextMetrics::lineHeight(float fontSize, bool bold) { return FontMetrics::of(bold).lineHeight() * fontSize; }
 
 }  // namespace ww

@@ -20,6 +20,9 @@ class TextMetrics {
   static float width(const Label& label);
   // The largest size up to `fontSize` at which `text` fits on one line `room` canvas units wide.
   static float sizeToFit(const World& world, const std::string& text, float fontSize, float room, bool bold = true);
+  // How many lines the painter wraps `text` into in a box `room` canvas units wide (it breaks a line
+  // that does not fit at its last space, as SDL_ttf does; a word wider than the box stands alone).
+  static int lines(const World& world, const std::string& text, float fontSize, float room, bool bold = true);
   // The height of a line at `fontSize`, as the painter sets it out (the font's ascent and descent).
   static float lineHeight(float fontSize, bool bold = true);
 };

@@ -159,7 +159,7 @@ void buildDebugButtons(World& world, GameObject& canvas, DailyRewardsInterface& 
 }
 
 void buildDailyPopup(World& world, GameObject& canvas, DailyRewardsInterface& daily, const ThemePalette& palette) {
-  GameObject& popup = makeDialog(world, canvas, "RewardPopup", {820, 620}, "Daily Reward", palette);
+  GameObject& popup = onDialogLayer(makeDialog(world, canvas, "RewardPopup", {820, 620}, "Daily Reward", palette));
   GameObject& card = *popup.child(0);
   makeCoin(world, card, {0, 90, 0}, 110);
   GameObject& text = makeLabel(world, card, "RewardPopupText", {0, -40, 0}, {760, 90}, "", 56, palette.onPanel);
@@ -171,7 +171,7 @@ void buildDailyPopup(World& world, GameObject& canvas, DailyRewardsInterface& da
 
 void buildTimedPopup(World& world, GameObject& canvas, TimedRewardsInterface& timed, HourlyBonus& bonus,
                      const ThemePalette& palette) {
-  GameObject& popup = makeDialog(world, canvas, "TimedPopup", {820, 620}, "Hourly Bonus", palette);
+  GameObject& popup = onDialogLayer(makeDialog(world, canvas, "TimedPopup", {820, 620}, "Hourly Bonus", palette));
   GameObject& card = *popup.child(0);
   makeCoin(world, card, {0, 90, 0}, 110);
   GameObject& text =

@@ -252,7 +252,7 @@ void buildRateDialog(World& world, GameObject& layer, UIManager& ui, const Theme
 void buildDialogs(World& world, GameObject& canvas, UIManager& ui, LevelHandler& level, const ThemePalette& palette) {
   // Dialogs draw above the board, the trail and the wheel letters.
   GameObject& layer = makeNode(world, &canvas, "Dialogs");
-  layer.add<Canvas>().order = 5;
+  layer.add<Canvas>().order = kit::kDialogLayer;
   buildPauseDialog(world, layer, ui, palette);
   buildCompleteDialog(world, layer, ui, level, palette);
   buildRateDialog(world, layer, ui, palette);

@@ -148,6 +148,7 @@ void buildLoading(World& world, GameObject& canvas, UIContoller& ui) {
   GameObject& loading =
       makePanel(world, canvas, "Loading", {}, {Viewport::kCanvasWidth, Viewport::kCanvasHeight}, kit::kDim, 0);
   loading.get<Image>()->blocksInput = true;
+  onDialogLayer(loading);
   GameObject& card = makePanel(world, loading, "Card", {}, {620, 220}, kit::kInk, 60);
   makeLabel(world, card, "Text", {}, {560, 120}, "Loading\u2026", 72, kit::kWhite);
   ui.Loading = loading;

@@ -15,6 +15,7 @@
 #include "platform/World.h"
 #include "scenes/SceneKit.h"
 #include "scenes/effects/LevelButtonMarks.h"
+#include "scenes/effects/LockShake.h"
 #include "state/GameNames.h"
 
 namespace ww {
@@ -219,6 +220,7 @@ void buildLevelSelectionPanel(World& world, GameObject& canvas, UIContoller& ui)
   GameObject& panel = makePanel(world, canvas, "LevelSelectionPanel", {},
                                 {Viewport::kCanvasWidth, Viewport::kCanvasHeight}, kPanelBase, 0);
   panel.get<Image>()->blocksInput = true;
+  panel.add<LockShake>();
   ui.levelSelectionPanel = panel;
   buildThemeBackdrops(world, panel, "LevelSelectionThemes", "LevelTheme", ui.levelSelectionTheme);
 

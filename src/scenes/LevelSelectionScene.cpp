@@ -44,7 +44,7 @@ void buildLevelSelectionScene(World& world) {
   buildMainMenu(world, canvas, ui);
   buildThemePanel(world, canvas, ui);
   buildLevelSelectionPanel(world, canvas, ui);
-  GameObject& shop = buildShopPanel(world, canvas, "ShopPanel", "shopBack");
+  GameObject& shop = onDialogLayer(buildShopPanel(world, canvas, "ShopPanel", "shopBack"));
   ui.shopPanel = shop;
   if (GameObject* close = shop.findDescendant("shopBack")) {
     close->get<Button>()->bind(ui, "panelBackButtons");

@@ -39,9 +39,6 @@ void buildMeaningCard(World& world, GameObject& canvas, LevelHandler& level, con
   meanings.kindText = kind.get<Label>();
   meanings.definitionText = text.get<Label>();
   meanings.level = &level;
-  meanings.lineHeight = kDefinitionFont * 1.25f;
-  // DejaVu Sans averages about half its size a character.
-  meanings.charactersPerLine = (kCardWidth - 80) / (kDefinitionFont * 0.52f);
 }
 
 }  // namespace ww

@@ -2,6 +2,7 @@
 
 #include "platform/BackControl.h"
 #include "platform/Button.h"
+#include "platform/Canvas.h"
 #include "platform/PrefStore.h"
 #include "platform/Viewport.h"
 #include "state/PrefKeys.h"
@@ -119,6 +120,13 @@ GameObject& makeDialog(World& world, GameObject& parent, const std::string& name
   makeLabel(world, body, "Title", {0, cardSize.y / 2 - 90, 0}, {cardSize.x - 80, 110}, title, 72, titleColor);
   dimmer.setActive(false);
   return dimmer;
+}
+
+GameObject& onDialogLayer(GameObject& dialog) {
+  Canvas* canvas = dialog.get<Canvas>();
+  if (!canvas) canvas = &dialog.add<Canvas>();
+  canvas->order = kit::kDialogLayer;
+  return dialog;
 }
 
 GameObject& makeBackground(World& world, GameObject& parent, const std::string& name, const ThemePalette& palette) {

@@ -55,6 +55,9 @@ inline constexpr Color kInk{0.13f, 0.15f, 0.22f, 1};
 inline constexpr Color kDim{0.03f, 0.04f, 0.08f, 0.62f};
 inline constexpr Color kCoinGold{0.98f, 0.77f, 0.18f, 1};
 inline constexpr Color kCoinMark = Color::rgb(176, 120, 20);  // the coin's rim and star
+// The canvas layer of every dialog: above the board, the wheel's letters and every effect that
+// moves over them (letters and coins in flight, the meaning card), below the notices.
+inline constexpr int kDialogLayer = 5;
 }  // namespace kit
 
 GameObject& makeNode(World& world, GameObject* parent, const std::string& name, Vec3 at = {}, Vec2 size = {});
@@ -81,6 +84,8 @@ GameObject& makeDialog(World& world, GameObject& parent, const std::string& name
 // The same in the theme's card and text colours.
 GameObject& makeDialog(World& world, GameObject& parent, const std::string& name, Vec2 cardSize,
                        const std::string& title, const ThemePalette& palette);
+// Puts a dialog (or a cover like it) on the dialog layer, over whatever moves on the board.
+GameObject& onDialogLayer(GameObject& dialog);
 // The full-canvas background gradient.
 GameObject& makeBackground(World& world, GameObject& parent, const std::string& name, const ThemePalette& palette);
 // The palette of the theme the store holds ("thePrefs").

@@ -6,7 +6,9 @@
 #include "levels/WordMeanings.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/TextMetrics.h"
 #include "platform/World.h"
 #include "play/AnswerBox.h"
 #include "play/BoardBand.h"
@@ -53,6 +55,17 @@ const Operations& MeaningCard::operations() const {
 void MeaningCard::onFirstFrame() {
   gatherWords();
   openTaps();
+  world().forEachObject([this](GameObject& o) {
+    if (const Image* image = o.get<Image>(); image && image->blocksInput) dialogs_.emplace_back(&o);
+  });
+}
+
+bool MeaningCard::aDialogIsShown() const {
+  if (world().overlayShown()) return true;
+  return std::any_of(dialogs_.begin(), dialogs_.end(), [](const Handle<GameObject>& d) {
+    const GameObject* dialog = d.get();
+    return dialog && dialog->activeInHierarchy();
+  });
 }
 
 void MeaningCard::gatherWords() {
@@ -88,33 +101,34 @@ bool MeaningCard::found(const Word& word) const {
   });
 }
 
-// A word's tap opens once the word is found, and only for a word that has a meaning.
+// A word's tap opens once the word is found.
 void MeaningCard::openTaps() {
   for (const Word& word : words_)
-    if (Button* tap = word.tap.get()) tap->setEnabled(found(word) && WordMeanings::of(word.text));
+    if (Button* tap = word.tap.get()) tap->setEnabled(found(word));
 }
 
 void MeaningCard::onFrame() {
   openTaps();
   if (shown_.empty()) return;
   shownFor_ += frameTime();
-  if (world().pointer().pressed || shownFor_ >= kShownSeconds) Close();
+  if (world().pointer().pressed || shownFor_ >= kShownSeconds || aDialogIsShown()) Close();
 }
 
 void MeaningCard::ShowMeaning(GameObject& tapArea) {
   for (const Word& word : words_) {
     if (word.tap.get() != tapArea.get<Button>()) continue;
+    if (!found(word)) return;
     const WordMeaning* meaning = WordMeanings::of(word.text);
-    if (!meaning || !found(word)) return;
     if (Label* label = wordText.get()) label->setText(word.text);
-    std::string kind = meaning->partOfSpeech;
-    if (lower(meaning->lemma) != lower(word.text)) kind += std::string(" \u00b7 ") + meaning->lemma;
+    std::string kind = meaning ? meaning->partOfSpeech : "";
+    if (meaning && lower(meaning->lemma) != lower(word.text)) kind += std::string(" \u00b7 ") + meaning->lemma;
     if (Label* label = kindText.get()) label->setText(kind);
-    if (Label* label = definitionText.get()) label->setText(meaning->definition);
+    if (Label* label = definitionText.get()) label->setText(meaning ? meaning->definition : kNoMeaning);
     placeCard();
     shown_ = word.text;
     shownFor_ = 0;
     if (GameObject* panel = card.get()) panel->setActive(true);
+    if (!meaning) return;
     if (GameObject* canvas = world().findWithTag(names::kScreenTag))
       if (auto* ui = canvas->get<UIManager>()) ui->clickbtnsound();
     return;
@@ -126,28 +140,31 @@ void MeaningCard::Close() {
   if (GameObject* panel = card.get()) panel->setActive(false);
 }
 
-// Sized to its definition, and put in the band between the lowest boxes and the word plate; where
-// the band is too narrow (a crowded level), under the boxes over the top of the wheel.
+// Sized to its definition as the painter wraps it, and put in the band between the lowest boxes and
+// the word plate; where the band is too narrow (a crowded level), under the boxes over the top of
+// the wheel.
 void MeaningCard::placeCard() {
   GameObject* panel = card.get();
-  if (!panel) return;
-  const Label* definition = definitionText.get();
-  const size_t characters = definition ? definition->text.size() : 0;
-  const int lines = std::max(1, static_cast<int>(std::ceil(static_cast<float>(characters) / charactersPerLine)));
-  const float textHeight = static_cast<float>(lines) * lineHeight;
-  const float height = 150 + textHeight + kMargin;
-  if (Label* text = definitionText.get()) {
-    text->object().setSize({text->object().size().x, textHeight});
-    text->object().setLocalPosition({0, height / 2 - 140 - textHeight / 2, 0});
-  }
-  if (Label* title = wordText.get()) title->object().setLocalPosition({0, height / 2 - 52, 0});
-  if (Label* kind = kindText.get()) kind->object().setLocalPosition({0, height / 2 - 106, 0});
+  Label* title = wordText.get();
+  Label* kind = kindText.get();
+  Label* definition = definitionText.get();
+  if (!panel || !title || !kind || !definition) return;
+  const float room = definition->object().size().x;
+  const int lines = TextMetrics::lines(world(), definition->text, definition->fontSize, room, definition->bold);
+  const float textHeight = static_cast<float>(lines) * TextMetrics::lineHeight(definition->fontSize, definition->bold);
+  // The word, its kind when it has one, then the definition.
+  const float above = kind->text.empty() ? kWordLine : kWordLine + kKindLine;
+  const float height = above + textHeight + 2 * kMargin;
+  title->object().setLocalPosition({0, height / 2 - kMargin - kWordLine / 2, 0});
+  kind->object().setLocalPosition({0, height / 2 - kMargin - kWordLine - kKindLine / 2, 0});
+  definition->object().setSize({room, textHeight});
+  definition->object().setLocalPosition({0, height / 2 - kMargin - above - textHeight / 2, 0});
   panel->setSize({panel->size().x, height});
 
   const LevelHandler* handler = level.get();
   const BoardBand band = handler ? BoardBand::of(*handler) : BoardBand{};
-  const float room = band.height() - 2 * kMargin;
-  const float centre = room >= height ? band.middle() : band.top - kMargin - height / 2;
+  const float free = band.height() - 2 * kMargin;
+  const float centre = free >= height ? band.middle() : band.top - kMargin - height / 2;
   panel->setPosition({0, centre, 0});
 }
 

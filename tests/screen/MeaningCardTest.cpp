@@ -1,6 +1,6 @@
 // The meaning card: a tap on a found word's boxes shows what it means, between the boxes and the
-// wheel; unfound words and words without a meaning show nothing; the tap is no drag; the next
-// press or a few seconds close it.
+// wheel, or that the game's dictionary has no meaning for it; unfound words show nothing; the tap is
+// no drag; the next press, a few seconds or a dialog close it.
 #include <gtest/gtest.h>
 
 #include "levels/WordMeanings.h"
@@ -48,19 +48,38 @@ TEST_F(MeaningCardTest, ATapOnAFoundWordShowsItsMeaningBetweenTheBoxesAndTheWhee
   EXPECT_GT(bottom("MeaningCard"), top("SelectedTextPlate")) << "above the word plate and the wheel";
 }
 
-TEST_F(MeaningCardTest, UnfoundWordsAndWordsWithoutAMeaningShowNothing) {
+TEST_F(MeaningCardTest, AnUnfoundWordShowsNothing) {
   startOnLevel(2);
   game.tap(tapOver(1));
   EXPECT_FALSE(game.active("MeaningCard")) << "LOW is not found yet";
   EXPECT_FALSE(game.object(tapOver(1)).get<Button>()->enabled());
-  ASSERT_TRUE(game.drag("WO"));
-  game.waitSeconds(0.6);
-  game.tap(tapOver(0));
-  EXPECT_FALSE(game.active("MeaningCard")) << "WO has no meaning";
-  ASSERT_TRUE(game.drag("LOW"));
-  game.waitSeconds(0.6);
-  game.tap(tapOver(1));
-  EXPECT_TRUE(game.active("MeaningCard"));
+}
+
+// Every tap on a found word is answered: the words the dictionary lacks (all of level 1's) say so,
+// without the click a meaning makes.
+TEST_F(MeaningCardTest, AFoundWordWithoutAMeaningSaysTheDictionaryHasNone) {
+  struct Case {
+    int level;
+    const char* word;
+    int row;
+  };
+  for (const Case& c : {Case{0, "OR", 0}, Case{0, "FOR", 2}, Case{2, "WO", 0}}) {
+    SCOPED_TRACE(c.word);
+    ASSERT_EQ(WordMeanings::of(c.word), nullptr);
+    startOnLevel(c.level);
+    ASSERT_TRUE(game.drag(c.word));
+    game.waitSeconds(0.6);
+    game.audio.takeEffects();
+    game.tap(tapOver(c.row));
+    ASSERT_TRUE(game.active("MeaningCard"));
+    EXPECT_EQ(card().shownWord(), c.word);
+    EXPECT_EQ(game.text("MeaningWord"), c.word);
+    EXPECT_EQ(game.text("MeaningKind"), "");
+    EXPECT_EQ(game.text("MeaningText"), "no meaning in the game's dictionary");
+    EXPECT_TRUE(game.audio.effects().empty()) << game.audio.effects().front();
+    EXPECT_GT(bottom("MeaningCard"), top("SelectedTextPlate")) << "above the word plate and the wheel";
+    EXPECT_LE(top("MeaningText"), bottom("MeaningWord") + 1) << "the line under the word";
+  }
 }
 
 TEST_F(MeaningCardTest, AWordFoundByHintsShowsItsMeaningToo) {

@@ -73,6 +73,9 @@ void CoinCounter::onFrame() {
     }
     value_ = now;
   }
+  // Time held (the pause card over it): the count ends, and the label under the card shows the coins
+  // the store holds.
+  if (counting_ && world().timeScale() <= 0) counting_ = false;
   if (!counting_) {
     draw(*label, label->text);
     return;

@@ -2,8 +2,9 @@
 // Counts a coin label up or down to the value the game wrote, for the eye only: the label's text
 // holds the new value at once (the game and scripts read it), while what is drawn runs from the old
 // value to the new one. Coins gained also fly to the counter from where they came from, and the
-// count starts as the first of them lands. A count too long for the label's box draws smaller, on
-// one line.
+// count starts as the first of them lands. While game time is held (the pause card is up) a count
+// ends at once, so the label shows the coins the store holds. A count too long for the label's box
+// draws smaller, on one line.
 //
 //   CoinCounter& counter = coinsText.add<CoinCounter>();
 //   counter.icon = &coinIcon;

@@ -12,8 +12,9 @@ namespace ww {
 namespace {
 // Above every panel and dialog of every scene.
 constexpr int kFadeLayer = 100;
-// Above the dialogs, so coins paid from a dialog fly over it.
-constexpr int kCoinFlightLayer = 8;
+// Above the board and the wheel, under every dialog: coins are part of the board's picture, and a
+// dialog opened while they fly (pause) covers them as it covers the board.
+constexpr int kCoinFlightLayer = kit::kDialogLayer - 1;
 constexpr const char* kCoinFlights = "CoinFlights";
 }  // namespace
 
