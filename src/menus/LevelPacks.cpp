@@ -27,6 +27,20 @@ std::string levelRange(int first, int count) {
 }
 }  // namespace
 
+Pack LevelPacks::packOf(int level) {
+  Pack found = Pack::Fish;
+  for (int p = 1; p < kPackCount; ++p)
+    if (level >= packFirstLevel(static_cast<Pack>(p))) found = static_cast<Pack>(p);
+  return found;
+}
+
+int LevelPacks::packFirstLevel(Pack pack) { return groupFirstLevel(pack, 0); }
+
+int LevelPacks::packLevelCount(Pack pack) {
+  const int last = groupCount(pack) - 1;
+  return groupFirstLevel(pack, last) + groupLevelCount(pack, last) - packFirstLevel(pack);
+}
+
 int LevelPacks::groupCount(Pack pack) { return pack == Pack::Fish ? 4 : 5; }
 
 int LevelPacks::groupFirstLevel(Pack pack, int group) {
@@ -81,10 +95,7 @@ std::string LevelPacks::packName(Pack pack) {
 }
 
 std::string LevelPacks::packCaption(Pack pack) {
-  const int first = groupFirstLevel(pack, 0);
-  const int last = groupCount(pack) - 1;
-  const int count = groupFirstLevel(pack, last) + groupLevelCount(pack, last) - first;
-  return packName(pack) + " \u00b7 levels " + levelRange(first, count);
+  return packName(pack) + " \u00b7 levels " + levelRange(packFirstLevel(pack), packLevelCount(pack));
 }
 
 std::string LevelPacks::groupCaption(Pack pack, int group) {

@@ -14,6 +14,11 @@ class LevelPacks {
  public:
   static constexpr int kPackCount = 4;
 
+  // The pack a level (0-based) belongs to; levels outside 0..249 count as the nearest pack's.
+  static Pack packOf(int level);
+  // The pack's first level (0-based) and how many levels it holds: 20, 50, 100 and 80.
+  static int packFirstLevel(Pack pack);
+  static int packLevelCount(Pack pack);
   // Number of group buttons: 4 fish groups, 5 of each other pack.
   static int groupCount(Pack pack);
   // The 0-based first level of group j (j within 0..groupCount-1).

@@ -15,6 +15,7 @@
 #include "scenes/effects/CentredPair.h"
 #include "scenes/effects/ClosingGap.h"
 #include "scenes/effects/GlowFit.h"
+#include "scenes/effects/PackProgress.h"
 #include "scenes/ShopPanel.h"
 #include "screen/UIManager.h"
 #include "state/GameNames.h"
@@ -197,6 +198,27 @@ void buildPauseDialog(World& world, GameObject& layer, UIManager& ui, const Them
   ui.PauseDialog = &dialog;
 }
 
+// Where the level just played stands in its pack: a line over a bar, and stars when the pack is done.
+void buildPackProgress(World& world, GameObject& card, const ThemePalette& palette) {
+  GameObject& line = makeLabel(world, card, "PackProgressText", {0, 255, 0}, {600, 64}, "", 44, palette.accentDark);
+  GameObject& track = makePanel(world, card, "PackProgressBar", {0, 195, 0}, {560, 24}, kit::kInk.withAlpha(0.12f), 12);
+  track.get<Image>()->shape = Shape::Pill;
+  GameObject& fill = makePanel(world, track, "Fill", {}, {24, 24}, palette.accentDark, 12);
+  fill.get<Image>()->shape = Shape::Pill;
+  GameObject& stars = makeNode(world, &card, "PackStars", {0, 255, 0});
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject& star = circle(world, stars, side < 0 ? "StarLeft" : "StarRight", {side * 350, 0, 0}, 90,
+                              kit::kWhite.withAlpha(0));
+    star.get<Image>()->icon = "star";
+    star.get<Image>()->iconColor = kit::kCoinGold;
+  }
+  stars.setActive(false);
+  PackProgress& progress = card.add<PackProgress>();
+  progress.line = line.get<Label>();
+  progress.fill = &fill;
+  progress.stars = &stars;
+}
+
 void buildCompleteDialog(World& world, GameObject& layer, UIManager& ui, LevelHandler& level,
                          const ThemePalette& palette) {
   GameObject& dialog = makeDialog(world, layer, "CompleteDialog", {860, 1040}, "Level complete!", palette);
@@ -204,10 +226,11 @@ void buildCompleteDialog(World& world, GameObject& layer, UIManager& ui, LevelHa
   Animator& scaleIn = card.add<Animator>();
   scaleIn.curve = Animator::Curve::ScaleIn;
   scaleIn.setEnabled(true);
-  makeLabel(world, card, "CompleteText", {0, 300, 0}, {760, 70}, "Well done!", 48, palette.onPanel);
+  makeLabel(world, card, "CompleteText", {0, 330, 0}, {760, 70}, "Well done!", 48, palette.onPanel);
+  buildPackProgress(world, card, palette);
 
   // The gift: pressing it pays 20 to 39 coins and runs the completion once more.
-  GameObject& gift = makeNode(world, &card, "Gift", {0, 110, 0}, {760, 200});
+  GameObject& gift = makeNode(world, &card, "Gift", {0, 60, 0}, {760, 200});
   GameObject& giftButton = makeButton(world, gift, names::kGiftButton, {40, 0, 0}, {460, 140}, "FREE GIFT",
                                       ButtonLook{kit::kCoinGold, kit::kInk});
   giftButton.get<Button>()->bind(ui, "GiveCoins");
@@ -218,7 +241,7 @@ void buildCompleteDialog(World& world, GameObject& layer, UIManager& ui, LevelHa
   coin.add<Animator>();
   level.Gift = &gift;
 
-  GameObject& next = makeButton(world, card, "NextButton", {0, -140, 0}, {480, 140}, "NEXT LEVEL", palette.primary());
+  GameObject& next = makeButton(world, card, "NextButton", {0, -150, 0}, {480, 140}, "NEXT LEVEL", palette.primary());
   next.get<Button>()->bind(ui, "NextBtn");
   next.setActive(false);
   ui.nextbtnani = &next;
@@ -228,7 +251,7 @@ void buildCompleteDialog(World& world, GameObject& layer, UIManager& ui, LevelHa
   // Once the gift is taken, the card closes up over the gift's row.
   ClosingGap& closing = card.add<ClosingGap>();
   closing.row = &gift;
-  closing.gap = 250;
+  closing.gap = 230;
   level.completeddiload = &dialog;
 }
 

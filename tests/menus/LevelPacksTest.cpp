@@ -68,6 +68,25 @@ TEST(LevelPacks, GroupsOfAPackFollowEachOtherWithoutGaps) {
   EXPECT_EQ(next, 250);
 }
 
+TEST(LevelPacks, EachLevelBelongsToThePackOfItsLetterCount) {
+  struct Case {
+    int level;
+    Pack pack;
+  };
+  for (const Case& c : {Case{0, Pack::Fish}, Case{19, Pack::Fish}, Case{20, Pack::Reptiles}, Case{69, Pack::Reptiles},
+                        Case{70, Pack::Birds}, Case{169, Pack::Birds}, Case{170, Pack::Mammals},
+                        Case{249, Pack::Mammals}, Case{-1, Pack::Fish}, Case{250, Pack::Mammals}})
+    EXPECT_EQ(LevelPacks::packOf(c.level), c.pack) << c.level;
+  int next = 0;
+  for (int p = 0; p < LevelPacks::kPackCount; ++p) {
+    const Pack pack = static_cast<Pack>(p);
+    EXPECT_EQ(LevelPacks::packFirstLevel(pack), next) << LevelPacks::packName(pack);
+    next += LevelPacks::packLevelCount(pack);
+  }
+  EXPECT_EQ(next, 250);
+  EXPECT_EQ(LevelPacks::packLevelCount(Pack::Birds), 100);
+}
+
 TEST(LevelPacks, CaptionsNameThePackAndTheLevelsShownToThePlayer) {
   EXPECT_EQ(LevelPacks::packCaption(Pack::Fish), "Fish \u00b7 levels 1-20");
   EXPECT_EQ(LevelPacks::packCaption(Pack::Reptiles), "Reptiles \u00b7 levels 21-70");
