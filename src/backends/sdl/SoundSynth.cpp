@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "platform/NameHash.h"
+
 namespace ww {
 
 namespace {
@@ -113,7 +115,7 @@ Score SoundSynth::effectScore(const std::string& name) {
 
 Score SoundSynth::musicScore(const std::string& name) {
   // Four chords of 2.4 s; the name picks the key and one of a few progressions.
-  const uint32_t hash = static_cast<uint32_t>(std::hash<std::string>{}(name));
+  const uint32_t hash = nameHash(name);
   const int key = static_cast<int>(hash % 7) - 12;  // around A3
   static const int progressions[3][4][3] = {
       {{0, 4, 7}, {-3, 0, 4}, {5, 9, 12}, {7, 11, 14}},  // I vi IV V

@@ -43,14 +43,17 @@ TEST(SoundSynthTest, EffectsSoundDifferentFromEachOther) {
 }
 
 TEST(SoundSynthTest, AnyMusicNameGivesAQuietSeamlessLoop) {
-  for (const char* name : {"MenuMusic", "GameMusic", "music", "something new"}) {
+  for (const char* name : {"MenuMusic", "GameMusic", "RewardMusic", "something new"}) {
     const std::vector<int16_t> pcm = SoundSynth::music(name, kRate);
     EXPECT_NEAR(seconds(pcm), SoundSynth::kMusicSeconds, 0.01) << name;
     EXPECT_GT(peak(pcm), 2000) << name;
     // The last sample leads into the first without a jump.
     EXPECT_LT(std::abs(pcm.back() - pcm.front()), 1500) << name;
   }
-  EXPECT_NE(SoundSynth::music("MenuMusic", kRate), SoundSynth::music("GameMusic", kRate));
+  // Each scene its own music: the menus, the game and the rewards.
+  std::set<std::vector<int16_t>> scenes;
+  for (const char* name : {"MenuMusic", "GameMusic", "RewardMusic"}) scenes.insert(SoundSynth::music(name, kRate));
+  EXPECT_EQ(scenes.size(), 3u);
 }
 
 TEST(SoundSynthTest, AnUnknownEffectNameStillGivesASound) {
