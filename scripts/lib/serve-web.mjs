@@ -1,6 +1,7 @@
 // Serves a static site on 127.0.0.1: scripts/play --web, the browser test and bench/web.
 //   node scripts/lib/serve-web.mjs DIR [PORT]     (PORT 0: any free port)
-// Prints "serving DIR at http://127.0.0.1:PORT/" once it listens.
+// Prints "serving DIR at http://127.0.0.1:PORT/" once it listens. serve(dir, port, { cacheControl })
+// sends another Cache-Control than no-cache (the browser test plays a host that lets files be kept).
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -11,7 +12,7 @@ const types = {
   '.png': 'image/png', '.svg': 'image/svg+xml', '.ttf': 'font/ttf', '.data': 'application/octet-stream',
 };
 
-export function serve(dir, port = 0) {
+export function serve(dir, port = 0, { cacheControl = 'no-cache' } = {}) {
   const root = path.resolve(dir);
   const server = http.createServer((request, response) => {
     let name;
@@ -36,7 +37,7 @@ export function serve(dir, port = 0) {
       response.writeHead(200, {
         'Content-Type': types[path.extname(file)] || 'application/octet-stream',
         'Content-Length': info.size,
-        'Cache-Control': 'no-cache',
+        'Cache-Control': cacheControl,
       });
       if (request.method === 'HEAD') response.end();
       else fs.createReadStream(file).pipe(response);

@@ -7,4 +7,5 @@ export default [
   'lost-context.mjs',
   'desktop-pause.mjs',
   'desktop-killed.mjs',
+  'worker-update.mjs',
 ];

@@ -4,8 +4,11 @@
 const CACHE = '@CACHE_NAME@';
 const FILES = ['./', @SITE_FILES@];
 
+// Each file fetched afresh: from the browser's HTTP cache, a host that lets files be kept (max-age)
+// would hand the new worker the old build's files.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  const fresh = FILES.map((file) => new Request(file, { cache: 'reload' }));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(fresh)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
