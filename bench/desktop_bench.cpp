@@ -389,8 +389,8 @@ int benchmark(const std::string& game, int runs, int rounds) {
   // Start-up, the programs in turn so all see the same machine: the game on the save it left the
   // time before (as a player starts it), and on a fresh data directory (the first start ever, which
   // also makes the save).
-  std::vector<double> gameStart, freshStart, bareStart, gameStartCpu, freshStartCpu, bareStartCpu;
-  double gameStartPeak = 0, bareStartPeak = 0;
+  std::vector<double> gameStart, freshStart, bareStart, quadStart, gameStartCpu, freshStartCpu, bareStartCpu, quadStartCpu;
+  double gameStartPeak = 0, bareStartPeak = 0, quadStartPeak = 0;
   const std::string saved = scratch + "/start-saved";
   if (!prepareStore(saved, error)) {
     std::fprintf(stderr, "bench_desktop: %s\n", error.c_str());
@@ -400,10 +400,11 @@ int benchmark(const std::string& game, int runs, int rounds) {
     const std::string fresh = scratch + "/start-" + std::to_string(i);
     gameStart.push_back(timeToFirstFrame({game, "--data-dir", saved}, scratch, gameStartPeak, gameStartCpu));
     bareStart.push_back(timeToFirstFrame(bare, scratch, bareStartPeak, bareStartCpu));
+    quadStart.push_back(timeToFirstFrame({bareProgram, "--quad"}, scratch, quadStartPeak, quadStartCpu));
     freshStart.push_back(timeToFirstFrame({game, "--data-dir", fresh}, scratch, gameStartPeak, freshStartCpu));
   }
   if (std::count(gameStart.begin(), gameStart.end(), -1.0) || std::count(bareStart.begin(), bareStart.end(), -1.0) ||
-      std::count(freshStart.begin(), freshStart.end(), -1.0)) {
+      std::count(freshStart.begin(), freshStart.end(), -1.0) || std::count(quadStart.begin(), quadStart.end(), -1.0)) {
     std::fprintf(stderr, "bench_desktop: a start-up run failed (is there a display?)\n");
     return 1;
   }
@@ -473,6 +474,12 @@ int benchmark(const std::string& game, int runs, int rounds) {
   row(what, gs.median, bs.median, "ms", "<= 1.15x");
   std::snprintf(what, sizeof what, "start-up CPU to the first presented frame, on its save, median of %d", runs);
   row(what, stats(gameStartCpu).median, stats(bareStartCpu).median, "ms", "");
+  std::snprintf(what, sizeof what,
+                "start-up to the first presented frame beside the bare program drawing one textured quad, median of %d",
+                runs);
+  row(what, gs.median, stats(quadStart).median, "ms", "the least a drawing program pays");
+  std::snprintf(what, sizeof what, "start-up CPU beside the bare program drawing one textured quad, median of %d", runs);
+  row(what, stats(gameStartCpu).median, stats(quadStartCpu).median, "ms", "");
   std::snprintf(what, sizeof what,
                 "start-up to the first presented frame, the first start (the save made), median of %d", runs);
   row(what, fs.median, bs.median, "ms", "");

@@ -152,8 +152,12 @@ void SdlAudio::playEffect(const std::string& clip) {
 void SdlAudio::setMusic(const std::string& clip, bool muted) {
   if (device_ == 0) return;
   if (clip != playingMusic_) {
-    DeviceLock lock(device_);
-    mixer_.halt(kMusicChannel);
+    {
+      DeviceLock lock(device_);
+      mixer_.halt(kMusicChannel);
+    }
+    // The loop no longer heard goes with its samples: a scene's music is made again when it comes back.
+    music_.erase(playingMusic_);
     playingMusic_ = clip;
     musicStarted_ = false;
   }

@@ -5,7 +5,7 @@
 // once it is asked for (setMusic is called once a frame and makes a slice within kMakeBudgetMs), on
 // the frame thread: no worker threads, so the browser build, where SDL calls the callback from the
 // page's audio context, runs this same code. The music loops on a channel of its own once ready,
-// fading in. With no audio device the game plays silently and says so once in the log.
+// fading in; a loop that stops being asked for is freed. With no audio device the game plays silently and says so once in the log.
 //
 //   SdlAudio audio;
 //   audio.open(log);

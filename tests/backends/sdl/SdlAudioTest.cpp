@@ -129,6 +129,24 @@ TEST_F(SdlAudioOnTheDummyDevice, MusicIsMadeOverFrames) {
   EXPECT_EQ(audio.soundBytes(), SoundSynth::music("MenuMusic", SoundSynth::kRate).size() * sizeof(int16_t));
 }
 
+TEST_F(SdlAudioOnTheDummyDevice, MusicNoLongerAskedForIsFreedAndMadeAgainWhenItComesBack) {
+  const auto playUntilHeard = [&](const std::string& name) {
+    for (int frame = 0; frame < 600 && !audio.musicPlaying(); ++frame) audio.setMusic(name, false);
+    return audio.musicPlaying();
+  };
+  const size_t loopBytes = SoundSynth::music("MenuMusic", SoundSynth::kRate).size() * sizeof(int16_t);
+  ASSERT_TRUE(playUntilHeard("MenuMusic"));
+  audio.setMusic("GameMusic", false);
+  EXPECT_FALSE(audio.musicPlaying()) << "the menu's loop stopped at once";
+  ASSERT_TRUE(playUntilHeard("GameMusic"));
+  EXPECT_EQ(audio.clipsMade(), 1u) << "only the loop heard is kept";
+  EXPECT_EQ(audio.soundBytes(), loopBytes);
+  audio.setMusic("", false);
+  EXPECT_EQ(audio.soundBytes(), 0u) << "no music, no samples";
+  ASSERT_TRUE(playUntilHeard("MenuMusic"));
+  EXPECT_EQ(audio.soundBytes(), loopBytes);
+}
+
 // The first sample that is not silence, and every one after it.
 std::vector<int16_t> fromFirstSound(std::vector<int16_t> samples) {
   size_t first = 0;
