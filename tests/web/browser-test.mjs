@@ -22,6 +22,8 @@ const shotDirs = process.env.WORDWHEEL_WEB_SHOTS ? [process.env.WORDWHEEL_WEB_SH
 const wanted = (list) => (list ? new Set(list.split(',')) : null);
 const onlyEngines = wanted(args.engines), onlyChecks = wanted(args.checks);
 
+// A module that hangs (a browser that stops answering) fails and the others go on.
+const moduleMinutes = 4;
 const modules = [];
 for (const file of checkFiles) modules.push((await import(`./checks/${file}`)).default);
 const where = gameLayout(game, 0);
@@ -43,7 +45,8 @@ for (const engine of availableEngines(work)) {
       if (onlyChecks && !onlyChecks.has(module.name)) continue;
       if (module.engines && !module.engines.includes(engine.name)) continue;
       try {
-        await module.run(t);
+        await Promise.race([module.run(t), new Promise((resolve, reject) =>
+          setTimeout(() => reject(new Error(`not done in ${moduleMinutes} minutes`)), moduleMinutes * 60000).unref())]);
       } catch (error) {
         failures.push(`${engine.name} ${module.name}: ${error.message}`);
         console.error(`browser: ${engine.name}: ${module.name}: ${error.message}`);

@@ -13,12 +13,6 @@
 namespace ww {
 
 namespace {
-SDL_Rect canvasClip(const Viewport& viewport) {
-  const PixelRect area = viewport.canvasArea();
-  return {static_cast<int>(area.x + 0.5f), static_cast<int>(area.y + 0.5f), static_cast<int>(area.w + 0.5f),
-          static_cast<int>(area.h + 0.5f)};
-}
-
 // The whole pixels covering r, within the target.
 SDL_Rect pixelsOf(const PixelRect& r, int width, int height) {
   const int x0 = std::max(0, static_cast<int>(std::floor(r.x))), y0 = std::max(0, static_cast<int>(std::floor(r.y)));
@@ -28,13 +22,17 @@ SDL_Rect pixelsOf(const PixelRect& r, int width, int height) {
 }
 }  // namespace
 
-RetainedFrame::Drawn RetainedFrame::draw(const World& world, const Viewport& viewport, bool whole) {
+RetainedFrame::Drawn RetainedFrame::draw(const World& world, const Viewport& viewport, bool whole,
+                                         bool targetKeepsPixels) {
   next_.clear();
   SceneDrawer::draw(world, next_, viewport);
-  whole = whole || !known_ || viewport.windowWidth() != width_ || viewport.windowHeight() != height_;
+  nextBars_ = LetterboxBars(next_.commands(), viewport);
+  whole = whole || !known_ || viewport.windowWidth() != width_ || viewport.windowHeight() != height_ ||
+          nextBars_ != shownBars_;
   if (!whole && next_.commands() == shown_.commands()) return Drawn::Nothing;
+  whole = whole || !targetKeepsPixels;
   SdlPainter painter(renderer_, text_, shapes_);
-  const SDL_Rect canvas = canvasClip(viewport);
+  const SDL_Rect canvas = LetterboxBars::canvasPixels(viewport);
   changes_.clear();
   if (whole) {
     drawWhole(painter, canvas);
@@ -47,6 +45,7 @@ RetainedFrame::Drawn RetainedFrame::draw(const World& world, const Viewport& vie
   }
   shown_.swap(next_);
   shownBounds_.swap(nextBounds_);
+  shownBars_ = std::move(nextBars_);
   known_ = true;
   width_ = viewport.windowWidth();
   height_ = viewport.windowHeight();
@@ -58,6 +57,7 @@ void RetainedFrame::drawWhole(SdlPainter& painter, const SDL_Rect& canvas) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderClear(renderer_);
+  nextBars_.draw(painter, renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, &canvas);
   nextBounds_.clear();
   nextBounds_.reserve(next_.commands().size());
@@ -72,9 +72,11 @@ void RetainedFrame::drawChanges(SdlPainter& painter, const SDL_Rect& canvas, int
   for (const PixelRect& change : changes_) {
     const SDL_Rect pixels = pixelsOf(change, width, height);
     if (pixels.w <= 0 || pixels.h <= 0) continue;
-    // Back to black (the letterbox's colour), then everything that reaches in, in its order.
+    // Back to black, the bars where the rectangle reaches into them, then everything that reaches
+    // in, in its order.
     SDL_RenderSetClipRect(renderer_, &pixels);
     painter.fillOpaque(pixels, Color{0, 0, 0, 1});
+    nextBars_.draw(painter, renderer_, &pixels);
     SDL_Rect clip;
     if (!SDL_IntersectRect(&pixels, &canvas, &clip)) continue;
     SDL_RenderSetClipRect(renderer_, &clip);

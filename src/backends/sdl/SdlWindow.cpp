@@ -19,6 +19,15 @@ bool isSet(const char* variable) {
   return value && *value;
 }
 
+// The window is never made smaller than 360 x 640, where every text still reads. A browser's page is
+// as big as the browser makes it: a canvas held bigger than the page would be squeezed into it, so
+// there the picture scales down with the page instead.
+#ifdef __EMSCRIPTEN__
+constexpr bool kHoldsMinimumSize = false;
+#else
+constexpr bool kHoldsMinimumSize = true;
+#endif
+
 // The grey of the back buffer's n-th mark: 1 to 250 and round again, so two frames in turn never
 // share one (a window resized at every frame goes on marking).
 int markLevel(int mark) { return 1 + (mark - 1) % 250; }
@@ -68,8 +77,7 @@ bool SdlWindow::open(const Options& options, std::string& error) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
-  // The canvas never gets smaller than 360 x 640, where every text still reads.
-  SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+  if (kHoldsMinimumSize) SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
   const Uint32 vsyncFlag = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, vsyncFlag);
@@ -148,7 +156,7 @@ void SdlWindow::toggleFullscreen() {
 // The minimum size is a hint to the window manager; without one (or with one that ignores it) a
 // window made smaller is put back to the minimum here.
 void SdlWindow::keepMinimumSize(int width, int height) {
-  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+  if (!kHoldsMinimumSize || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
   if (width >= kMinimumWidth && height >= kMinimumHeight) return;
   SDL_SetWindowSize(window_, std::max(width, kMinimumWidth), std::max(height, kMinimumHeight));
 }
@@ -229,8 +237,8 @@ bool SdlWindow::draw(const World& world) {
     markPending_ = false;  // a new drawable: the last frame's mark says nothing about it
   }
   if (markPending_) checkBackBuffer();
-  const bool whole = redrawWhole_ || backBuffer_ != BackBuffer::Kept;
-  const RetainedFrame::Drawn drawn = frames_->draw(world, Viewport(width, height), whole);
+  const RetainedFrame::Drawn drawn =
+      frames_->draw(world, Viewport(width, height), redrawWhole_, backBuffer_ == BackBuffer::Kept);
   presented_ = drawn != RetainedFrame::Drawn::Nothing || backBuffer_ == BackBuffer::Unknown;
   if (!presented_) return false;
   redrawWhole_ = false;

@@ -4,7 +4,8 @@
 // become the game's pointer (the first finger down is the pointer; SDL's synthetic mouse events
 // for touches are ignored, so a touch is not seen twice).
 //
-// Drawing costs what changed: a frame that draws the same as the one on screen presents nothing, and
+// Drawing costs what changed: a frame that draws the same as the one on screen presents nothing
+// (whatever the driver does with its back buffer, the frame shown stays on screen), and
 // where the driver keeps the back buffer between presents (checked over the first frames: each
 // marks a pixel differently, and the next frame reads it back before it draws), a frame redraws
 // only the rectangles that changed (RetainedFrame); elsewhere a changed frame is drawn whole.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "backends/sdl/FontLocator.h"
+#include "backends/sdl/LetterboxBars.h"
 #include "backends/sdl/PngWriter.h"
 #include "backends/sdl/SdlPainter.h"
 #include "backends/sdl/SdlText.h"
@@ -32,12 +33,13 @@ class SoftwareScreenshotter : public Screenshotter {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_RenderClear(renderer_.get());
-    const PixelRect area = viewport.canvasArea();
-    const SDL_Rect clip{static_cast<int>(area.x + 0.5f), static_cast<int>(area.y + 0.5f),
-                        static_cast<int>(area.w + 0.5f), static_cast<int>(area.h + 0.5f)};
-    SDL_RenderSetClipRect(renderer_.get(), &clip);
+    RecordedFrame frame;
+    SceneDrawer::draw(world, frame, viewport);
     SdlPainter painter(renderer_.get(), *text_, *shapes_);
-    SceneDrawer::draw(world, painter, viewport);
+    LetterboxBars(frame.commands(), viewport).draw(painter, renderer_.get(), nullptr);
+    const SDL_Rect clip = LetterboxBars::canvasPixels(viewport);
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
+    for (const PaintCommand& command : frame.commands()) painter.draw(command);
     SDL_RenderPresent(renderer_.get());
     SDL_Surface* s = surface_.get();
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);

@@ -53,12 +53,15 @@ class Target {
   std::unique_ptr<FrameKit> kit_;
 };
 
-class RetainedFrameTest : public ::testing::Test {
+// The game in a window of Width x Height, drawn on two targets of that size.
+template <int Width, int Height>
+class FramesAt : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(kept.ok() && whole.ok());
     game.store.setInt("unlock", 171);
     game.start();
+    game.world().viewport().resize(Width, Height);
   }
   // Runs frames, each drawn in part on `kept` and whole on `whole`; fails at the first frame they differ.
   void frames(int count, const char* step) {
@@ -75,8 +78,12 @@ class RetainedFrameTest : public ::testing::Test {
   }
 
   GameHarness game;
-  Target kept{540, 960}, whole{540, 960};
+  Target kept{Width, Height}, whole{Width, Height};
 };
+
+using RetainedFrameTest = FramesAt<540, 960>;
+// A phone on its side: the bars beside the canvas continue its backdrop.
+using LandscapeFramesTest = FramesAt<844, 390>;
 
 TEST_F(RetainedFrameTest, EveryFrameDrawnInPartIsTheFrameDrawnWhole) {
   kept.draw(game.world(), true);
@@ -106,6 +113,22 @@ TEST_F(RetainedFrameTest, EveryFrameDrawnInPartIsTheFrameDrawnWhole) {
   frames(60, "a word found");
   game.tap("ShuffleButton");
   frames(40, "the wheel shuffled");
+  game.tap("ShopButton");
+  frames(30, "the shop over the board");
+}
+
+TEST_F(LandscapeFramesTest, EveryFrameDrawnInPartIsTheFrameDrawnWholeBarsIncluded) {
+  kept.draw(game.world(), true);
+  frames(30, "the main menu");
+  game.tap("theme");
+  frames(20, "the themes panel over the menu");
+  game.tap("ThemePanel/3");
+  frames(30, "another theme's backdrop");
+  game.store.setInt("level", 170);
+  game.loadScene("GamePlay");
+  frames(60, "level 171 coming in");
+  ASSERT_TRUE(game.drag("ROAD"));
+  frames(60, "a word found");
   game.tap("ShopButton");
   frames(30, "the shop over the board");
 }

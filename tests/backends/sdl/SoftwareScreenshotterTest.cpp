@@ -56,11 +56,40 @@ TEST_F(SoftwareScreenshotterTest, DrawsTheSceneWithNoDisplayAtTheWindowSize) {
   EXPECT_GT(dark, 500) << "the word is drawn in black";
 }
 
-TEST_F(SoftwareScreenshotterTest, AWiderPictureIsLetterboxed) {
-  const DecodedPng png = shoot(1000, 960);
-  ASSERT_TRUE(png.ok) << png.error;
-  EXPECT_EQ(png.pixel(10, 480), 0x000000FFu) << "black bar at the side";
-  EXPECT_EQ(png.pixel(500, 900), 0xFF0000FFu);
+// The bars around the letterboxed canvas continue what covers the whole canvas: its backdrop, and
+// any plain veil over it; black where there is no opaque backdrop.
+TEST_F(SoftwareScreenshotterTest, TheBarsContinueTheBackdropOfAWiderOrTallerPicture) {
+  struct Case {
+    const char* what;
+    int width, height;
+    int barX, barY;  // a pixel in a bar
+    bool backdrop;   // the red background is shown
+    float veil;      // the alpha of a black veil over the whole canvas (0: none)
+    uint32_t bar;    // RGBA
+  };
+  const Case cases[] = {
+      {"a wide picture, the backdrop at the side", 1000, 960, 10, 480, true, 0, 0xFF0000FFu},
+      {"a tall picture, the backdrop above and below", 540, 1400, 270, 20, true, 0, 0xFF0000FFu},
+      {"the veil over the backdrop darkens the bars too", 1000, 960, 990, 100, true, 0.5f, 0x800000FFu},
+      {"no backdrop: black bars", 1000, 960, 10, 480, false, 0, 0x000000FFu},
+      {"a veil and no backdrop: black bars", 1000, 960, 10, 480, false, 0.5f, 0x000000FFu},
+  };
+  GameObject& veil = t.world().create("veil");
+  veil.setSize({1080, 1920});
+  Image& veilImage = veil.add<Image>();
+  for (const Case& c : cases) {
+    t.world().find("background")->get<Image>()->setEnabled(c.backdrop);
+    veilImage.color = Color{0, 0, 0, c.veil};
+    const DecodedPng png = shoot(c.width, c.height);
+    ASSERT_TRUE(png.ok) << png.error;
+    const uint32_t got = png.pixel(c.barX, c.barY);
+    for (int shift : {24, 16, 8})
+      EXPECT_NEAR(static_cast<int>(got >> shift & 0xFF), static_cast<int>(c.bar >> shift & 0xFF), 2)
+          << c.what << ": got " << std::hex << got;
+    if (c.veil == 0) {
+      EXPECT_EQ(png.pixel(c.width / 2, c.height / 2), 0xFFFFFFFFu) << c.what << ": the square in the middle";
+    }
+  }
 }
 
 TEST_F(SoftwareScreenshotterTest, AnUnwritablePathIsAOneLineError) {

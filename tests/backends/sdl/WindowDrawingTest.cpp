@@ -1,6 +1,6 @@
 #ifdef WORDWHEEL_HAVE_SDL
 // The window's drawing on a real X server (an Xvfb of the test's own, Mesa's GL): a frame that
-// changes nothing presents nothing, what is on screen after frames drawn in part is exactly the
+// changes nothing presents nothing (also where the driver clears its buffer), what is on screen after frames drawn in part is exactly the
 // frame drawn whole (also where the driver clears its buffer between frames, as WebGL does), and
 // the GPU draws the screens as the software screenshots show them.
 #include <SDL.h>
@@ -138,6 +138,16 @@ TEST_F(WindowDrawing, TheMenuLeftAlonePresentsNothing) {
 TEST_F(WindowDrawing, WhatIsOnScreenIsTheFrameDrawnWhole) {
   ASSERT_TRUE(window.keepsBackBuffer());
   expectEachFrameOnScreenAsDrawnWhole();
+}
+
+// The frame shown stays on screen when nothing is presented, so a still menu costs nothing here too.
+TEST_F(ClearingDriver, TheMenuLeftAlonePresentsNothingEither) {
+  EXPECT_FALSE(window.keepsBackBuffer());
+  game.waitSeconds(1);
+  frame();
+  for (int i = 0; i < 60; ++i) ASSERT_FALSE(frame()) << "frame " << i << " presented";
+  game.tap("levelselection");
+  EXPECT_TRUE(frame()) << "a change is drawn the frame it happens";
 }
 
 TEST_F(ClearingDriver, IsSeenToAndEveryChangedFrameIsDrawnWhole) {

@@ -1,15 +1,13 @@
 // On a desktop with the mouse: level 1 dragged with the mouse is drawn whole and completes, and it
 // is still saved after the browser is killed a second and a half later.
 import { toPage } from '../GameLayout.mjs';
-import { dragTheWords, drawnWhole, picture, prefs, sleep, waitForUnlock, waitReady } from '../harness/game.mjs';
+import { dragTheWords, drawnWhole, freshGame, picture, prefs, sleep, waitForUnlock, waitReady } from '../harness/game.mjs';
 
 export default {
   name: 'desktop-killed',
   async run(t) {
     if (!t.engine.can.kill) return t.note('desktop-killed skipped: the browser process cannot be killed from here');
-    let browser = await t.browser('desktop-killed', { fresh: true });
-    let page = await t.openGame(browser, t.desktop);
-    await waitReady(page);
+    let { browser, page } = await freshGame(t, 'desktop-killed', t.desktop);
     const desk = await picture(t, page);
     await page.tap(toPage(t.where.play, page.viewport), false);
     await sleep(1500);

@@ -1,7 +1,7 @@
 // On a desktop with a keyboard: Escape pauses the game and Escape again resumes it; the browser's
 // back gesture pauses it too and the page stays.
 import { toPage } from '../GameLayout.mjs';
-import { picture, sleep, waitReady } from '../harness/game.mjs';
+import { freshGame, picture, sleep } from '../harness/game.mjs';
 
 // The pause card covers the middle of the screen: the dimmer shows over the top bar, above it.
 function topBarBrightness(shot) {
@@ -19,9 +19,7 @@ function topBarBrightness(shot) {
 export default {
   name: 'desktop-pause',
   async run(t) {
-    const browser = await t.browser('desktop-pause', { fresh: true });
-    const page = await t.openGame(browser, t.desktop);
-    await waitReady(page);
+    const { page } = await freshGame(t, 'desktop-pause', t.desktop);
     const desk = await picture(t, page);
     t.check(desk.colours > 50, `the main menu is drawn on a desktop (${desk.colours} colours)`);
     await page.tap(toPage(t.where.play, page.viewport), false);

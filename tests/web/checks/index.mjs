@@ -2,6 +2,10 @@
 // when it names none). A module: export default { name, engines?, async run(t) } (harness/Harness.mjs).
 export default [
   'phone-level-one.mjs',
+  'picture-shape.mjs',
+  'still-menu.mjs',
+  'changed-rectangles.mjs',
+  'hidden-tab.mjs',
   'second-tab.mjs',
   'offline.mjs',
   'lost-context.mjs',

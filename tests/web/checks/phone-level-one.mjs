@@ -2,14 +2,12 @@
 // a finger (the mouse where the engine has no touch) complete level 1 and store "unlock" 2, drawn
 // whole after each word and under the complete dialog; it is still 2 after a reload and after the
 // browser is closed and started again on the same profile (where the engine keeps one).
-import { drawnWhole, picture, playLevelOne, prefs, sleep, waitForUnlock, waitReady } from '../harness/game.mjs';
+import { drawnWhole, freshGame, picture, playLevelOne, prefs, sleep, waitForUnlock, waitReady } from '../harness/game.mjs';
 
 export default {
   name: 'phone-level-one',
   async run(t) {
-    let browser = await t.browser('phone', { fresh: true });
-    let page = await t.openGame(browser, t.phone);
-    await waitReady(page);
+    let { browser, page } = await freshGame(t, 'phone', t.phone);
     const menu = await picture(t, page, 'web-phone-main-menu.png');
     t.check(menu.colours > 50, `the main menu is drawn on a phone (${menu.colours} colours)`);
     const by = t.touch ? 'a finger' : 'the mouse';

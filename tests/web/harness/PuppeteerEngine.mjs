@@ -6,12 +6,12 @@ import { Xvfb } from './Xvfb.mjs';
 
 export class PuppeteerEngine {
   // name: 'chromium' or 'firefox'; executable: the browser to drive; work: where node_modules is.
-  constructor({ name, executable, work, touch, pixelRatio, offline }) {
+  constructor({ name, executable, work, touch, pixelRatio, offline, sound }) {
     Object.assign(this, { name, executable, work });
     // What the engine can be asked for: real touch events, a device pixel ratio other than 1,
-    // network emulation (offline), a browser process the test can kill outright, and a browser
-    // started again on a profile kept from before.
-    this.can = { touch, pixelRatio, offline, kill: true, restart: true };
+    // network emulation (offline), sound that plays with no sound device on the machine, a browser
+    // process the test can kill outright, and a browser started again on a profile kept from before.
+    this.can = { touch, pixelRatio, offline, sound, kill: true, restart: true };
   }
 
   async puppeteer() {

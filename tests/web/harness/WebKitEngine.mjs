@@ -22,6 +22,9 @@ function freePort() {
   });
 }
 
+const withTimeout = (promise, ms) => Promise.race([promise,
+  new Promise((resolve, reject) => setTimeout(() => reject(new Error(`no answer in ${ms / 1000} s`)), ms).unref())]);
+
 export class WebKitEngine {
   constructor({ work }) {
     this.name = 'webkit';
@@ -29,35 +32,52 @@ export class WebKitEngine {
     // WebKitGTK's WebDriver has no touch and no pixel ratio to emulate; the automation session's
     // website data is its own (nothing is kept once it ends), so the checks that close or kill the
     // browser and start it again on the same profile are not for it.
-    this.can = { touch: false, pixelRatio: false, offline: false, kill: false, restart: false };
+    this.can = { touch: false, pixelRatio: false, offline: false, sound: true, kill: false, restart: false };
     const missing = [DRIVER, MINIBROWSER].find((file) => !fs.existsSync(file));
     this.unavailable = missing ? `${missing} is not installed` : null;
     this.seleniumPath = path.join(work, 'node_modules/selenium-webdriver/index.js');
     if (!this.unavailable && !fs.existsSync(this.seleniumPath)) this.unavailable = 'selenium-webdriver is not installed';
   }
 
+  // A WebDriver session on a MiniBrowser of its own. MiniBrowser now and then never comes up (the
+  // session request then hangs): after 30 s that driver is dropped and another started.
   async launch() {
     this.screen ??= await Xvfb.start();
-    const port = await freePort();
-    const service = spawn(DRIVER, [`--port=${port}`, '--host=127.0.0.1'],
-      { stdio: 'ignore', env: { ...process.env, DISPLAY: this.screen.display } });
     const { Builder } = await import(this.seleniumPath);
-    let driver;
-    for (let i = 0; !driver; i++) {
+    for (let attempt = 1; ; attempt++) {
+      const port = await freePort();
+      // In a process group of its own, so that its MiniBrowser goes with it.
+      const service = spawn(DRIVER, [`--port=${port}`, '--host=127.0.0.1'],
+        { stdio: 'ignore', detached: true, env: { ...process.env, DISPLAY: this.screen.display } });
+      const end = () => { try { process.kill(-service.pid, 'SIGKILL'); } catch { /* gone already */ } };
+      const driver = await withTimeout(this.session(Builder, port), 30000).catch((error) => {
+        end();
+        if (attempt >= 3) throw new Error(`WebKitWebDriver gave no session in ${attempt} tries: ${error.message}`);
+        return null;
+      });
+      if (driver) return this.browserOn(driver, end);
+    }
+  }
+
+  async session(Builder, port) {
+    for (let i = 0; ; i++) {
       try {
-        driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+        return await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
           browserName: 'MiniBrowser',
           'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation', '--autoplay-policy=allow'] },
         }).build();
       } catch (error) {
         if (i >= 50) throw error;
-        await sleep(100);
+        await sleep(100);  // the driver is not listening yet
       }
     }
+  }
+
+  async browserOn(driver, end) {
     const session = { driver, current: await driver.getWindowHandle(), seleniumPath: this.seleniumPath, used: false };
     const close = async () => {
-      await driver.quit().catch(() => {});
-      service.kill();
+      await withTimeout(driver.quit(), 10000).catch(() => {});
+      end();
     };
     return {
       newPage: async (viewport) => {

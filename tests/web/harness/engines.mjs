@@ -9,11 +9,12 @@ const missing = (file) => (fs.existsSync(file) ? null : `${file} is not installe
 export function availableEngines(work) {
   const chromiumPath = process.env.WORDWHEEL_CHROMIUM || '/usr/bin/chromium';
   const chromium = new PuppeteerEngine({ name: 'chromium', executable: chromiumPath, work,
-    touch: true, pixelRatio: true, offline: true });
+    touch: true, pixelRatio: true, offline: true, sound: true });
   chromium.unavailable = missing(chromiumPath);
   const firefoxPath = process.env.WORDWHEEL_FIREFOX || '/usr/bin/firefox-esr';
+  // Firefox's sound never starts where the machine has no sound device (its context stays suspended).
   const firefox = new PuppeteerEngine({ name: 'firefox', executable: firefoxPath, work,
-    touch: true, pixelRatio: true, offline: false });
+    touch: true, pixelRatio: true, offline: false, sound: false });
   firefox.unavailable = missing(firefoxPath);
   return [chromium, firefox, new WebKitEngine({ work })];
 }

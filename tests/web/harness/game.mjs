@@ -117,3 +117,11 @@ export async function phoneWithLevelOne(t, name) {
   }
   return { browser, page };
 }
+
+// A browser on a fresh profile with the game open at the viewport and drawn.
+export async function freshGame(t, name, viewport) {
+  const browser = await t.browser(name, { fresh: true });
+  const page = await t.openGame(browser, viewport);
+  await waitReady(page);
+  return { browser, page };
+}

@@ -60,6 +60,11 @@ var wordwheelSaves = {
 };
 
 Module.preRun = Module.preRun || [];
+// WebGL keeps the drawing buffer between frames, so a frame that changed a little redraws only what
+// changed (the game checks that the buffer was kept and draws changed frames whole where it was not).
+Module.preRun.push(function () {
+  if (typeof EGL !== 'undefined') EGL.contextAttributes.preserveDrawingBuffer = true;
+});
 // The page took the tab and fetched the fonts while the game's code loaded (index.html); main()
 // runs once those are in and the saved files are read.
 Module.preRun.push(function () {
