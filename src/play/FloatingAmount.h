@@ -8,7 +8,7 @@ namespace ww {
 class FloatingAmount : public Behaviour {
  public:
   static constexpr double kSeconds = 1.2;
-  static constexpr float kRise = 140;
+  static constexpr float kRise = 40;
 
   void onCreate() override;
   void onEnable() override;

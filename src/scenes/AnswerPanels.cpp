@@ -5,7 +5,6 @@
 #include "platform/Label.h"
 #include "play/AnswerBox.h"
 #include "play/LevelHandler.h"
-#include "scenes/effects/CentreOnShownBoxes.h"
 #include "state/GameNames.h"
 
 namespace ww {
@@ -22,8 +21,9 @@ GameObject& makeAnswerBox(World& world, GameObject& parent, const std::string& n
   Label& text = letter.add<Label>("", size * 0.62f);
   text.color = kit::kWhite.withAlpha(0);
   makePanel(world, box, coverName, {}, {size, size}, palette.boxCover, radius);
-  // The gift marker sits on the box's top right corner, big enough to read on a small screen.
-  GameObject& gift = makeNode(world, &box, "GiftIcon", {size * 0.4f, size * 0.4f, 0}, {size * 0.6f, size * 0.6f});
+  // The gift marker sits on the box's top right corner, big enough to read on a small screen and
+  // reaching out of the box by less than the gap to the next box.
+  GameObject& gift = makeNode(world, &box, "GiftIcon", {size * 0.3f, size * 0.3f, 0}, {size * 0.56f, size * 0.56f});
   Image& icon = gift.add<Image>();
   icon.shape = Shape::Circle;
   icon.color = kit::kCoinGold;
@@ -94,7 +94,6 @@ void buildSixRowPanel(World& world, GameObject& parent, LevelHandler& level, con
       for (GameObject* row : threeRows) level.hintboxes.emplace_back(coverOf(*row->child(k)));
     for (GameObject* row : sixRows) level.hintboxes.emplace_back(coverOf(*row->child(k)));
   }
-  panel.add<CentreOnShownBoxes>();
   panel.setActive(false);
   level.GreaterSix = &panel;
 }

@@ -19,7 +19,8 @@ namespace panels {
 // centres a panel of L boxes that are this far apart.
 inline constexpr float kSmallPitch = 116;
 inline constexpr float kSmallBox = 106;
-// Where "lessthensix" sits and how it is scaled so that rows 684 down to -69 fill the upper half.
+// Where "lessthensix" sits and how it is scaled before the level's layout (BoardLayout) fits it to
+// the panels placed in it.
 inline constexpr Vec3 kHolderAt{0, 90, 0};
 inline constexpr float kHolderScale = 0.85f;
 // The six-row panel, in canvas units.

@@ -16,6 +16,7 @@
 #include "scenes/effects/ClosingGap.h"
 #include "scenes/effects/GlowFit.h"
 #include "scenes/effects/PackProgress.h"
+#include "scenes/GamePlayBoard.h"
 #include "scenes/ShopPanel.h"
 #include "screen/UIManager.h"
 #include "state/GameNames.h"
@@ -146,8 +147,10 @@ void buildBoardEffects(World& world, GameObject& canvas, LevelHandler& level, co
   caption.setActive(false);
   level.captiontexts = captionText.get<Label>();
 
-  GameObject& amount = makeNode(world, &canvas, "GiftAmount", {0, 180, 0}, {400, 120});
-  makeLabel(world, amount, "GiftAmountText", {}, {400, 120}, "", 96, kit::kCoinGold);
+  // The gift's amount rises in the middle of the wheel, the one free place the player is looking at
+  // as the finger leaves the gift word, clear of the boxes and of the wheel's letters.
+  GameObject& amount = makeNode(world, &canvas, "GiftAmount", wheel::kCentre + Vec3{0, -20, 0}, {400, 110});
+  makeLabel(world, amount, "GiftAmountText", {}, {400, 110}, "", 80, kit::kCoinGold);
   amount.add<FloatingAmount>();
   amount.setActive(false);
   level.coinanitext = &amount;
@@ -155,10 +158,10 @@ void buildBoardEffects(World& world, GameObject& canvas, LevelHandler& level, co
 
 void buildSideControls(World& world, GameObject& canvas, UIManager& ui, LevelHandler& level,
                        const ThemePalette& palette) {
-  captionedButton(world, canvas, names::kShuffleButton, {-395, -380, 0}, 140, "shuffle", palette.secondary(), "SHUFFLE")
+  captionedButton(world, canvas, names::kShuffleButton, {-420, -380, 0}, 140, "shuffle", palette.secondary(), "SHUFFLE")
       .get<Button>()
       ->bind(level, "shuffle");
-  captionedButton(world, canvas, "HintButton", {395, -380, 0}, 140, "bulb", palette.primary(), "HINT 30")
+  captionedButton(world, canvas, "HintButton", {420, -380, 0}, 140, "bulb", palette.primary(), "HINT 30")
       .get<Button>()
       ->bind(level, "Hint");
 

@@ -18,6 +18,7 @@
 #include "scenes/MeaningCardPanel.h"
 #include "scenes/SceneKit.h"
 #include "scenes/effects/BoardFeedback.h"
+#include "scenes/effects/BoardLayout.h"
 #include "scenes/effects/LinkNotice.h"
 #include "scenes/effects/Onboarding.h"
 #include "scenes/effects/SceneEffects.h"
@@ -126,6 +127,7 @@ void buildGamePlayScene(World& world) {
   buildTopBar(world, canvas, ui, level, palette);
   buildSmallPanels(world, canvas, level, palette);
   buildSixRowPanel(world, canvas, level, palette);
+  canvas.add<BoardLayout>().level = &level;
   buildBoardEffects(world, canvas, level, palette);
   buildLetterWheel(world, canvas, level, matching, palette);
   buildSideControls(world, canvas, ui, level, palette);

@@ -7,13 +7,12 @@
 #include <optional>
 #include <vector>
 
-#include "app/PointerDriver.h"
-#include "app/Program.h"
 #include "platform/Messages.h"
 #include "backends/LocalAdvertService.h"
 #include "backends/headless/HeadlessServices.h"
 #include "platform/Painter.h"
 #include "rewards/AdsManger.h"
+#include "support/FrontEndGame.h"
 #include "support/RecordingPainter.h"
 
 namespace ww::test {
@@ -155,38 +154,25 @@ TEST(HouseCardTips, TheBrowsersAddInstallingToTheHomeScreen) {
 // The whole game with the window's advert service: the real scenes, the real pointer.
 class HouseCardsInTheGame : public ::testing::Test {
  protected:
-  void SetUp() override {
-    program.useStore(headless.store);
-    program.log().setEcho(false);
-    program.onWorldBuilt([this](World& world) { world.addOverlay(cards); });
+  HouseCardsInTheGame() {
+    game.onWorldBuilt = [this](World& world) { world.addOverlay(cards); };
   }
-  void start(const std::string& scene) {
-    program.setFirstScene(scene);
-    std::string error;
-    ASSERT_TRUE(program.start(error)) << error;
-    driver.setWorld(program.world());
-    frames(1);
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) program.runFrame(1.0 / 60);
-  }
-  void tap(const std::string& name) {
-    GameObject* object = program.world().find(name);
-    ASSERT_TRUE(object) << name;
-    driver.tap(*object);
-  }
+  void start(const std::string& scene) { game.start(scene); }
+  void frames(int n) { game.frames(n); }
+  void tap(const std::string& name) { game.tap(name); }
   void tapSkip() {
-    driver.moveTo(LocalAdvertService::skipButton(program.world().viewport()).centre());
-    driver.press();
-    driver.release();
+    game.pointer().moveTo(LocalAdvertService::skipButton(game.world().viewport()).centre());
+    game.pointer().press();
+    game.pointer().release();
     frames(1);
   }
-  int coins() { return headless.store.getInt("Coins"); }
+  int coins() { return game.store.getInt("Coins"); }
 
-  HeadlessServices headless;
   LocalAdvertService cards;
-  Program program{ProgramOptions{}, Program::Mode::Headless, {headless.audio, cards, headless.links, headless.painter}};
-  PointerDriver driver{nullptr, [this] { frames(1); }};
+  HeadlessPainter painter;
+  FrontEndGame game{cards, painter};
+  Program& program = game.program();
+  HeadlessServices& headless = game;
 };
 
 TEST_F(HouseCardsInTheGame, PausingShowsNoCard) {

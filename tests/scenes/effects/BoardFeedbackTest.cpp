@@ -72,8 +72,10 @@ TEST_F(BoardFeedbackOnLevelOne, AHintGlowsOnItsOwnBoxWithoutAFlight) {
   EXPECT_EQ(letterOf(hinted).drawnText(), "O");
   GameObject& glow = game.object("Glow");
   ASSERT_TRUE(glow.activeInHierarchy());
-  const float drawnBox = panels::kSmallBox * panels::kHolderScale;
-  const float pitch = panels::kSmallPitch * panels::kHolderScale;
+  // The boxes as the level's layout scaled them.
+  const float scale = game.object("lessthensix").worldScale().x;
+  const float drawnBox = panels::kSmallBox * scale;
+  const float pitch = panels::kSmallPitch * scale;
   EXPECT_FLOAT_EQ(glow.size().x, drawnBox + 2 * GlowFit::kMargin);
   EXPECT_LT(glow.size().x / 2, pitch - drawnBox / 2) << "it stops short of the next box";
 }

@@ -12,7 +12,6 @@
 #include "platform/Behaviour.h"
 #include "platform/Label.h"
 #include "scenes/effects/BoardFeedback.h"
-#include "scenes/effects/CentreOnShownBoxes.h"
 #include "scenes/effects/ClosingGap.h"
 #include "scenes/effects/CoinCounter.h"
 #include "scenes/effects/Flight.h"
@@ -44,7 +43,6 @@ void stripEffects(World& world) {
     removeAll<SceneFade>(o);
     removeAll<GlowFit>(o);
     removeAll<ClosingGap>(o);
-    removeAll<CentreOnShownBoxes>(o);
     removeAll<LevelButtonMarks>(o);
     removeAll<Onboarding>(o);
     removeAll<RejectedWordPlate>(o);

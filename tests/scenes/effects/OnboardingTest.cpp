@@ -7,6 +7,7 @@
 #include "platform/LineSegment.h"
 #include "play/LevelHandler.h"
 #include "play/BoardBand.h"
+#include "scenes/effects/BoardLayout.h"
 #include "scenes/effects/Onboarding.h"
 #include "state/PrefKeys.h"
 #include "support/GameHarness.h"
@@ -52,8 +53,9 @@ TEST_F(OnboardingOnLevelOne, AFreshStoreSeesTheLineInTheBandUnderTheBoxes) {
   GameObject& line = game.object("OnboardingText");
   EXPECT_EQ(line.get<Label>()->text, "Drag across the letters to make a word");
   const BoardBand band = BoardBand::of(*game.object("Main Camera").get<LevelHandler>());
-  EXPECT_GT(band.height(), 200) << "level 1 has three rows of boxes";
-  const float lowestBox = game.object("lessthensix/#2/#0").position().y;
+  EXPECT_GE(band.height(), BoardLayout::kOnboardingStrip) << "the boxes leave the line its strip";
+  const GameObject& lowest = game.object("lessthensix/#2/#0");
+  const float lowestBox = lowest.position().y - lowest.worldSize().y / 2;
   EXPECT_LT(line.position().y + line.size().y / 2, lowestBox) << "below the boxes";
   EXPECT_GT(line.position().y - line.size().y / 2, game.object("SelectedText").position().y + 60) << "above the word";
   EXPECT_FALSE(game.store.hasKey(keys::kOnboardingDone.name));
