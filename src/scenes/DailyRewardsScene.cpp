@@ -86,9 +86,10 @@ DailyRewardsInterface& buildDailyPanel(World& world, GameObject& canvas, const T
   auto& ui = panel.add<DailyRewardsInterface>();
   auto& click = panel.add<SoundPlayer>();
   click.clip = {"MenuClick"};
-  makeLabel(world, panel, "DailyTitle", {0, 360, 0}, {900, 90}, "Daily Reward", 64, palette.onPanel);
+  // The title, then a clear gap, then the two rows of days.
+  makeLabel(world, panel, "DailyTitle", {0, 365, 0}, {900, 90}, "Daily Reward", 64, palette.onPanel);
 
-  GameObject& group = makeNode(world, &panel, "DailyRewardsGroup", {0, 60, 0}, {960, 520});
+  GameObject& group = makeNode(world, &panel, "DailyRewardsGroup", {0, 25, 0}, {960, 520});
   auto& grid = group.add<GridContainer>();
   grid.cellSize = kTileSize;
   grid.spacing = {20, 20};

@@ -16,22 +16,25 @@ void speaker(const IconPen& pen) {
   pen.triangle({0.16f, 0.5f}, {0.5f, 0.12f}, {0.5f, 0.88f});
 }
 
+// The stems stand inside their heads' edges, so a stem and its head never meet edge to edge.
 void note(const IconPen& pen) {
   pen.disc(0.3f, 0.76f, 0.14f);
   pen.disc(0.72f, 0.66f, 0.14f);
-  pen.line(0.41f, 0.76f, 0.41f, 0.2f, 0.08f);
-  pen.line(0.83f, 0.66f, 0.83f, 0.1f, 0.08f);
-  pen.line(0.41f, 0.2f, 0.83f, 0.1f, 0.14f);
+  pen.line(0.4f, 0.76f, 0.4f, 0.2f, 0.08f);
+  pen.line(0.82f, 0.66f, 0.82f, 0.1f, 0.08f);
+  pen.line(0.4f, 0.2f, 0.82f, 0.1f, 0.14f);
 }
 
+// A five-pointed star: a disc through its inner corners and a spike on each side of it. No two
+// shapes meet along an edge (the spikes' bases lie inside the disc), so no seam shows.
 void star(const IconPen& pen, float u, float v, float outer, float inner) {
-  std::array<Vec2, 10> points;
-  for (int i = 0; i < 10; ++i) {
+  const auto corner = [&](int i) {
     const float r = i % 2 == 0 ? outer : inner;
     const float a = (-90.0f + 36.0f * static_cast<float>(i)) * kPi / 180;
-    points[static_cast<size_t>(i)] = {u + r * std::cos(a), v + r * std::sin(a)};
-  }
-  for (size_t i = 0; i < 10; ++i) pen.triangle({u, v}, points[i], points[(i + 1) % 10]);
+    return Vec2{u + r * std::cos(a), v + r * std::sin(a)};
+  };
+  for (int i = 0; i < 10; i += 2) pen.triangle(corner((i + 9) % 10), corner(i), corner(i + 1));
+  pen.disc(u, v, inner);
 }
 
 void arrowHead(const IconPen& pen, Vec2 tip, Vec2 direction, float size) {
@@ -98,8 +101,9 @@ const std::vector<std::pair<const char*, Icons::Drawing>>& drawings() {
          p.box(0.14f, 0.44f, 0.72f, 0.5f, 0.05f);
          p.box(0.08f, 0.3f, 0.84f, 0.16f, 0.04f);
          p.box(0.44f, 0.3f, 0.12f, 0.64f, 0, p.shade());
-         p.ring(0.36f, 0.19f, 0.11f, 0.06f);
-         p.ring(0.64f, 0.19f, 0.11f, 0.06f);
+         // The bow's loops reach down into the lid rather than meeting it edge to edge.
+         p.ring(0.36f, 0.21f, 0.11f, 0.06f);
+         p.ring(0.64f, 0.21f, 0.11f, 0.06f);
        }},
       {"star", [](const IconPen& p) { star(p, 0.5f, 0.54f, 0.5f, 0.2f); }},
       {"lock",
@@ -125,8 +129,11 @@ const std::vector<std::pair<const char*, Icons::Drawing>>& drawings() {
       {"cart",
        [](const IconPen& p) {
          p.polyline({{0.04f, 0.16f}, {0.2f, 0.16f}, {0.32f, 0.66f}, {0.82f, 0.66f}}, 0.08f);
-         p.triangle({0.24f, 0.28f}, {0.94f, 0.28f}, {0.84f, 0.56f});
-         p.triangle({0.24f, 0.28f}, {0.84f, 0.56f}, {0.31f, 0.56f});
+         // The basket: its middle a box, its slanted ends triangles whose inner edges lie inside the
+         // box, so no seam shows where the pieces meet.
+         p.box(0.31f, 0.28f, 0.53f, 0.28f, 0);
+         p.triangle({0.24f, 0.28f}, {0.45f, 0.28f}, {0.31f, 0.56f});
+         p.triangle({0.7f, 0.28f}, {0.94f, 0.28f}, {0.84f, 0.56f});
          p.disc(0.38f, 0.84f, 0.09f);
          p.disc(0.76f, 0.84f, 0.09f);
        }},

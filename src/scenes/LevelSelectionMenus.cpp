@@ -13,6 +13,7 @@
 #include "scenes/LevelSelectionPanels.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ThemedLook.h"
+#include "scenes/effects/CurrentThemeMark.h"
 #include "state/GameNames.h"
 
 namespace ww {
@@ -20,6 +21,7 @@ namespace ww {
 namespace {
 using Role = ThemedLook::Role;
 constexpr Color kMenuFill = Color::rgb(20, 24, 40, 150);
+constexpr Color kCurrentFill = Color::rgb(40, 150, 80);
 
 struct Bubble {
   float x, y, diameter;
@@ -63,6 +65,63 @@ void buildTitleWheel(World& world, GameObject& menu) {
     bubble.get<Image>()->shape = Shape::Circle;
     makeLabel(world, bubble, "Text", {}, {110, 110}, letters[i], 64, kit::kInk);
   }
+}
+
+// A small picture of the theme's game screen on its swatch: the top bar, rows of answer boxes (the
+// first found), the wheel with a letter taken, and the shuffle and hint buttons.
+void buildThemePicture(World& world, GameObject& swatch, const ThemePalette& palette) {
+  GameObject& picture = makeNode(world, &swatch, "Picture", {0, 30, 0});
+  const float width = swatch.size().x;
+  makePanel(world, picture, "Bar", {0, 170, 0}, {width - 60, 44}, kit::kInk.withAlpha(0.34f), 14);
+  for (float x : {-width / 2 + 56, -width / 2 + 96}) {
+    GameObject& control = makePanel(world, picture, "BarButton", {x, 170, 0}, {30, 30}, palette.accentDark, 0);
+    control.get<Image>()->shape = Shape::Circle;
+  }
+  makePanel(world, picture, "CoinsPill", {width / 2 - 80, 170, 0}, {80, 30}, kit::kInk.withAlpha(0.55f), 15);
+  constexpr float kBox = 44, kPitch = 50;
+  const std::array<int, 3> rows{2, 2, 3};
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const int boxes = rows[r];
+    for (int k = 0; k < boxes; ++k) {
+      const Vec3 at{(static_cast<float>(k) - static_cast<float>(boxes - 1) / 2) * kPitch, 105 - 54.0f * r, 0};
+      const bool found = r == 0;
+      GameObject& box = makePanel(world, picture, "Box", at, {kBox, kBox}, found ? palette.boxLetter : palette.boxCover, 9);
+      if (!found) continue;
+      makePanel(world, box, "Tile", {}, {kBox - 6, kBox - 6}, palette.boxFound, 7);
+      makeLabel(world, box, "Letter", {}, {kBox, kBox}, k == 0 ? "O" : "R", 28, palette.boxLetter);
+    }
+  }
+  GameObject& wheel = makePanel(world, picture, "Wheel", {0, -95, 0}, {150, 150}, kit::kWhite.withAlpha(0.18f), 0);
+  wheel.get<Image>()->shape = Shape::Circle;
+  const std::array<const char*, 3> letters{"R", "O", "F"};
+  for (size_t i = 0; i < letters.size(); ++i) {
+    const float angle = 1.5708f - static_cast<float>(i) * 6.2832f / 3;
+    GameObject& bubble = makePanel(world, wheel, "Bubble", {48 * std::cos(angle), 48 * std::sin(angle), 0}, {50, 50},
+                                   i == 1 ? palette.accentDark : kit::kInk.withAlpha(0.55f), 0);
+    bubble.get<Image>()->shape = Shape::Circle;
+    makeLabel(world, bubble, "Letter", {}, {50, 50}, letters[i], 30, kit::kWhite);
+  }
+  for (auto [x, fill] : {std::pair{-150.0f, palette.accentDark}, std::pair{150.0f, palette.accent}}) {
+    GameObject& control = makePanel(world, picture, "SideButton", {x, -75, 0}, {46, 46}, fill, 0);
+    control.get<Image>()->shape = Shape::Circle;
+  }
+}
+
+// The mark of the theme in use: a gold ring round its swatch and a tick on its corner; hidden.
+GameObject& addCurrentMark(World& world, GameObject& swatch) {
+  const Vec2 size = swatch.size();
+  GameObject& mark = makePanel(world, swatch, "CurrentMark", {}, {size.x + 28, size.y + 28}, kit::kWhite.withAlpha(0),
+                               swatch.get<Image>()->cornerRadius + 14);
+  mark.get<Image>()->outlineWidth = 12;
+  mark.get<Image>()->outlineColor = kit::kCoinGold;
+  GameObject& tick = makePanel(world, mark, "Tick", {size.x / 2 - 30, size.y / 2 - 30, 0}, {84, 84}, kCurrentFill, 0);
+  Image& badge = *tick.get<Image>();
+  badge.shape = Shape::Circle;
+  badge.icon = "check";
+  badge.outlineWidth = 5;
+  badge.outlineColor = kit::kWhite;
+  mark.setActive(false);
+  return mark;
 }
 }  // namespace
 
@@ -120,6 +179,8 @@ void buildThemePanel(World& world, GameObject& canvas, UIContoller& ui) {
   makeLabel(world, panel, "Title", {0, 760, 0}, {1000, 120}, "Choose a theme", 88, kit::kWhite);
 
   const auto& palettes = themePalettes();
+  // The theme the store holds carries the mark (its gold ring and tick).
+  CurrentThemeMark& current = panel.add<CurrentThemeMark>();
   const size_t rows = (palettes.size() + 1) / 2;
   const float rowHeight = std::min(520.0f, 1240.0f / static_cast<float>(rows));
   const float top = 560;
@@ -134,9 +195,10 @@ void buildThemePanel(World& world, GameObject& canvas, UIContoller& ui) {
     image.outlineWidth = 6;
     image.outlineColor = kit::kWhite.withAlpha(0.8f);
     swatch.add<Button>().bind(ui, "thememenuButtonClick");
-    GameObject& dot = makePanel(world, swatch, "Accent", {0, 40, 0}, {120, 120}, palettes[i].accent, 0);
-    dot.get<Image>()->shape = Shape::Circle;
-    makeLabel(world, swatch, "Text", {0, -size.y / 2 + 70, 0}, {size.x - 40, 80}, palettes[i].name, 56, kit::kWhite);
+    // The name first: it is the swatch's caption (its first label).
+    makeLabel(world, swatch, "Text", {0, -size.y / 2 + 56, 0}, {size.x - 40, 80}, palettes[i].name, 56, kit::kWhite);
+    buildThemePicture(world, swatch, palettes[i]);
+    current.marks.emplace_back(&addCurrentMark(world, swatch));
   }
   GameObject& back = makeInkButton(world, panel, names::kThemeBackButton, {0, -780, 0}, {420, 140}, "Back");
   back.get<Button>()->bind(ui, "mainmenuButtonClick");

@@ -14,6 +14,7 @@
 #include "platform/Viewport.h"
 #include "platform/World.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ThemedLook.h"
 #include "scenes/effects/LevelButtonMarks.h"
 #include "scenes/effects/LockShake.h"
 #include "state/GameNames.h"
@@ -23,13 +24,14 @@ namespace ww {
 namespace {
 constexpr Color kPanelBase = Color::rgb(24, 30, 52);
 constexpr Color kBackFill = Color::rgb(20, 24, 40, 150);
-constexpr Color kCircleFill = Color::rgb(38, 96, 160);
 // Deep enough that their white captions read at 4.5:1.
 constexpr std::array<Color, 4> kPackColors{Color::rgb(24, 100, 160), Color::rgb(34, 112, 60), Color::rgb(176, 86, 20),
                                            Color::rgb(112, 60, 150)};
 // A locked button's caption sits on a light plate, so it reads on the locked tint as on white.
 constexpr Color kCaptionPlate = kit::kWhite;
 constexpr Color kDoneFill = Color::rgb(40, 150, 80);
+// The corners of the buttons that open with progress, groups and levels alike.
+constexpr float kLockableCorner = 36;
 constexpr std::array<const char*, 4> kPackButtons{"fish", "raptile", "bird", "mammal"};
 constexpr std::array<const char*, 4> kGroupLists{"FishGroups", "ReptileGroups", "BirdGroups", "MammalGroups"};
 constexpr std::array<const char*, 4> kGroupBacks{"fishback", "raptileback", "birdsback", "mammalback"};
@@ -125,8 +127,10 @@ void buildGroupList(World& world, GameObject& panel, Pack pack, UIContoller& ui,
   for (int j = 0; j < LevelPacks::groupCount(pack); ++j) {
     const Vec2 size{860, 170};  // wide enough for "Levels 231-250" beside the lock
     const std::string caption = LevelPacks::groupCaption(pack, j);
-    GameObject& button =
-        makeButton(world, list, std::to_string(j), {0, 430 - 215.0f * static_cast<float>(j), 0}, size, "", kit::kWhite);
+    // Shaped as the level buttons are, so a locked group looks as a locked level does.
+    GameObject& button = makePanel(world, list, std::to_string(j), {0, 430 - 215.0f * static_cast<float>(j), 0}, size,
+                                   kit::kWhite, kLockableCorner);
+    button.add<Button>();
     addCaptionPlate(world, button, {}, 60, caption.size(), size.x - 220);
     makeLabel(world, button, "Text", {}, size, caption, 60, kit::kInk);
     button.get<Button>()->bind(ui, kGroupOperations[p]);
@@ -159,8 +163,9 @@ constexpr std::array<LevelPanelLayout, 3> kLevelPanels{{
     {"Levels20Panel", "LevelButtons20", "20buttonsback", 20, 2, {500, 140}, 660, 150, 56, 40},
 }};
 
-// A circle group "ImageN" of N lettered circles, hidden until a pack shows it.
-void addCircleGroup(World& world, GameObject& image, int letters, const LevelPanelLayout& layout) {
+// A circle group "ImageN" of N lettered circles, hidden until a pack shows it; the circles are the
+// wheel's taken letters in the theme's colours.
+void addCircleGroup(World& world, GameObject& image, int letters, const LevelPanelLayout& layout, ThemedLook& look) {
   GameObject& group = makeNode(world, &image, names::kCircleGroupPrefix + std::to_string(letters));
   const float gap = layout.circle * 0.14f;
   const float width = static_cast<float>(letters) * layout.circle + static_cast<float>(letters - 1) * gap;
@@ -170,16 +175,19 @@ void addCircleGroup(World& world, GameObject& image, int letters, const LevelPan
         makeNode(world, &group, "Circle" + std::to_string(t + 1), {x, 0, 0}, {layout.circle, layout.circle});
     Image& disc = circle.add<Image>();
     disc.shape = Shape::Circle;
-    disc.color = kCircleFill;
-    circle.add<Label>("", layout.captionFont).color = kit::kWhite;
+    disc.color = storedThemePalette(world).accentDark;
+    Label& letter = circle.add<Label>("", layout.captionFont);
+    letter.color = storedThemePalette(world).onAccentDark;
+    look.follow(disc, ThemedLook::Role::AccentDark);
+    look.follow(letter, ThemedLook::Role::OnAccentDark);
   }
   group.setActive(false);
 }
 
 void buildLevelButton(World& world, GameObject& holder, int number, Vec3 at, const LevelPanelLayout& layout,
-                      UIContoller& ui) {
+                      UIContoller& ui, ThemedLook& look) {
   const Vec2 size = layout.buttonSize;
-  GameObject& button = makePanel(world, holder, std::to_string(number), at, size, Color::red(), 36);
+  GameObject& button = makePanel(world, holder, std::to_string(number), at, size, Color::red(), kLockableCorner);
   button.add<Button>().bind(ui, "levelButtonPanelClick");
   makeLockable(button);
   const float captionY = size.y / 2 - layout.captionFont * 0.85f;
@@ -189,14 +197,14 @@ void buildLevelButton(World& world, GameObject& holder, int number, Vec3 at, con
   addCaptionPlate(world, button, {0, captionY, 0}, layout.captionFont, 9, size.x - 3 * layout.captionFont);
   makeLabel(world, button, "Text", {0, captionY, 0}, {size.x - 40, captionHeight}, "", layout.captionFont, kit::kInk);
   GameObject& image = makeNode(world, &button, names::kCircleHolder, {0, circlesY, 0});
-  for (int letters = 3; letters <= 6; ++letters) addCircleGroup(world, image, letters, layout);
+  for (int letters = 3; letters <= 6; ++letters) addCircleGroup(world, image, letters, layout, look);
   addLockMark(world, button, {size.x / 2 - layout.captionFont, captionY, 0}, layout.captionFont * 1.2f);
   addLevelMarks(world, button, {size.x / 2 - layout.captionFont, captionY, 0}, layout.captionFont * 1.3f, ui);
   button.get<Button>()->setEnabled(false);
 }
 
 void buildLevelPanel(World& world, GameObject& panel, const LevelPanelLayout& layout, UIContoller& ui,
-                     Handle<GameObject>& holderField) {
+                     Handle<GameObject>& holderField, ThemedLook& look) {
   GameObject& levels = makeNode(world, &panel, layout.panelName);
   ui.level51020Panels.emplace_back(levels);
   makeLabel(world, levels, names::kTitle, {0, 840, 0}, {1000, 100}, "Choose a level", 56, kit::kWhite);
@@ -209,7 +217,7 @@ void buildLevelPanel(World& world, GameObject& panel, const LevelPanelLayout& la
     const int column = i % layout.columns;
     const float x = (static_cast<float>(column) - static_cast<float>(layout.columns - 1) / 2) * columnStep;
     const float y = layout.top - static_cast<float>(row) * layout.rowStep;
-    buildLevelButton(world, holder, i + 1, {x, y, 0}, layout, ui);
+    buildLevelButton(world, holder, i + 1, {x, y, 0}, layout, ui, look);
   }
   makeBackButton(world, levels, layout.backName, -850, ui, BackRank::LevelPanel);
   levels.setActive(false);
@@ -229,9 +237,11 @@ void buildLevelSelectionPanel(World& world, GameObject& canvas, UIContoller& ui)
   buildGroupList(world, panel, Pack::Reptiles, ui, ui.reptilesGroupButtons);
   buildGroupList(world, panel, Pack::Birds, ui, ui.BirdsGroupButtons);
   buildGroupList(world, panel, Pack::Mammals, ui, ui.MammalGroupButtons);
-  buildLevelPanel(world, panel, kLevelPanels[0], ui, ui.LevelButtons5);
-  buildLevelPanel(world, panel, kLevelPanels[1], ui, ui.LevelButtons10);
-  buildLevelPanel(world, panel, kLevelPanels[2], ui, ui.LevelButtons20);
+  // The themes panel can change the theme under this panel.
+  ThemedLook& look = panel.add<ThemedLook>();
+  buildLevelPanel(world, panel, kLevelPanels[0], ui, ui.LevelButtons5, look);
+  buildLevelPanel(world, panel, kLevelPanels[1], ui, ui.LevelButtons10, look);
+  buildLevelPanel(world, panel, kLevelPanels[2], ui, ui.LevelButtons20, look);
   panel.setActive(false);
 }
 

@@ -22,10 +22,11 @@ const std::vector<ThemePalette>& themePalettes() {
       {"Lagoon", Color::rgb(24, 92, 138), Color::rgb(18, 42, 92), Color::rgb(255, 176, 59), kInk,
        Color::rgb(176, 82, 0), kWhite, Color::rgb(250, 250, 252), kInk, kWhite, Color::rgb(255, 255, 255, 235),
        Color::rgb(255, 224, 160), Color::rgb(18, 58, 104), kWhite.withAlpha(0.07f)},
-      // A meadow: grass greens, buttercup yellow, a sky-blue for the quieter buttons, daisy-white
-      // found boxes with green letters, clear dew-drop bubbles.
+      // A meadow: grass greens, buttercup yellow, clover purple for the quieter buttons (a blue
+      // there read as the Lagoon's), daisy-white found boxes with green letters, clear dew-drop
+      // bubbles.
       {"Meadow", Color::rgb(46, 114, 56), Color::rgb(20, 66, 42), Color::rgb(255, 214, 64), kInk,
-       Color::rgb(36, 94, 160), kWhite, Color::rgb(252, 251, 244), kInk, kWhite, Color::rgb(255, 255, 255, 235),
+       Color::rgb(110, 56, 150), kWhite, Color::rgb(252, 251, 244), kInk, kWhite, Color::rgb(255, 255, 255, 235),
        Color::rgb(255, 248, 222), Color::rgb(24, 88, 48), kWhite.withAlpha(0.07f)},
       // Dusk: violet sky, a sea-green glow, mint found boxes with violet letters.
       {"Dusk", Color::rgb(112, 76, 160), Color::rgb(36, 24, 78), Color::rgb(86, 214, 200), kInk,
