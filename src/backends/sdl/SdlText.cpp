@@ -69,20 +69,28 @@ int SdlText::measuredWidth(const std::string& text, int size, bool bold) {
   return w;
 }
 
+void SdlText::dropOldest() {
+  auto oldest = entries_.find(ages_.back());
+  bytes_ -= oldest->second.bytes;
+  SDL_DestroyTexture(oldest->second.texture);
+  entries_.erase(oldest);
+  ages_.pop_back();
+}
+
 void SdlText::evictUntilRoom(size_t incomingBytes) {
-  while (!ages_.empty() && (entries_.size() >= kMaxTextures || bytes_ + incomingBytes > kMaxTextureBytes)) {
-    auto oldest = entries_.find(ages_.back());
-    bytes_ -= oldest->second.bytes;
-    SDL_DestroyTexture(oldest->second.texture);
-    entries_.erase(oldest);
-    ages_.pop_back();
-  }
+  while (!ages_.empty() && (entries_.size() >= kMaxTextures || bytes_ + incomingBytes > kMaxTextureBytes)) dropOldest();
+}
+
+void SdlText::dropUnusedSince(uint64_t mark) {
+  while (!ages_.empty() && entries_.find(ages_.back())->second.lastUse < mark) dropOldest();
 }
 
 const SdlText::Entry* SdlText::lookup(const Key& key, const std::string& text, int size, Color color, bool bold,
                                       int wrap, TextAlign align) {
+  ++uses_;
   if (auto found = entries_.find(key); found != entries_.end()) {
     ages_.splice(ages_.begin(), ages_, found->second.age);
+    found->second.lastUse = uses_;
     return &found->second;
   }
   TTF_Font* f = font(size, bold);
@@ -107,7 +115,7 @@ const SdlText::Entry* SdlText::lookup(const Key& key, const std::string& text, i
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   ages_.push_front(key);
   bytes_ += bytes;
-  return &entries_.emplace(key, Entry{texture, w, h, bytes, ages_.begin()}).first->second;
+  return &entries_.emplace(key, Entry{texture, w, h, bytes, ages_.begin(), uses_}).first->second;
 }
 
 SdlText::Placed SdlText::place(const std::string& text, const PixelRect& box, float sizePixels, Color color,

@@ -48,6 +48,9 @@ class SdlText {
                       bool bold);
   // Drops every texture (the renderer lost them); fonts and measurements stay.
   void dropTextures();
+  // A moment to sweep from: dropUnusedSince(mark) frees every texture not drawn or placed since then.
+  uint64_t useMark() const { return uses_; }
+  void dropUnusedSince(uint64_t mark);
 
   size_t cachedTextures() const { return entries_.size(); }
   size_t cachedBytes() const { return bytes_; }
@@ -60,6 +63,7 @@ class SdlText {
     int w, h;
     size_t bytes;
     std::list<Key>::iterator age;
+    uint64_t lastUse;
   };
   struct Face {
     TTF_Font* font = nullptr;
@@ -76,6 +80,7 @@ class SdlText {
   const Entry* lookup(const Key& key, const std::string& text, int size, Color color, bool bold, int wrap,
                       TextAlign align);
   void evictUntilRoom(size_t incomingBytes);
+  void dropOldest();
 
   SDL_Renderer* renderer_;
   std::string boldPath_, regularPath_;
@@ -86,6 +91,7 @@ class SdlText {
   std::map<Key, Entry> entries_;
   std::list<Key> ages_;  // most recent first
   size_t bytes_ = 0;
+  uint64_t uses_ = 0;
 };
 
 }  // namespace ww

@@ -227,6 +227,21 @@ SdlWindow::Input SdlWindow::pollEvents() {
   return input;
 }
 
+size_t SdlWindow::cachedTextureBytes() const { return text_->cachedBytes() + shapes_->bytes(); }
+
+void SdlWindow::sweepCachesOfTheLastScene(const World& world) {
+  if (world.framesInScene() < framesInScene_) {  // a scene was built since the last draw
+    textMark_ = text_->useMark();
+    shapeMark_ = shapes_->useMark();
+    sweepPending_ = true;
+  }
+  framesInScene_ = world.framesInScene();
+  if (!sweepPending_ || framesInScene_ < kSweepAfterFrames) return;
+  text_->dropUnusedSince(textMark_);
+  shapes_->dropUnusedSince(shapeMark_);
+  sweepPending_ = false;
+}
+
 bool SdlWindow::draw(const World& world) {
   const int width = pixelWidth(), height = pixelHeight();
   if (width != drawnWidth_ || height != drawnHeight_) {
@@ -237,6 +252,7 @@ bool SdlWindow::draw(const World& world) {
     markPending_ = false;  // a new drawable: the last frame's mark says nothing about it
   }
   if (markPending_) checkBackBuffer();
+  sweepCachesOfTheLastScene(world);
   const RetainedFrame::Drawn drawn =
       frames_->draw(world, Viewport(width, height), redrawWhole_, backBuffer_ == BackBuffer::Kept);
   presented_ = drawn != RetainedFrame::Drawn::Nothing || backBuffer_ == BackBuffer::Unknown;

@@ -86,6 +86,11 @@ class SdlWindow {
   bool readPixels(std::vector<uint8_t>& rgba) const;
   // The painter that draws the window, for measuring text as it is drawn (open windows only).
   Painter& painter() { return *painter_; }
+  // Once a new scene has run this many frames, the labels and shapes the last one drew and this one
+  // has not are freed.
+  static constexpr long kSweepAfterFrames = 120;
+  // The bytes the cached label and shape textures hold.
+  size_t cachedTextureBytes() const;
   // The window's renderer, for tests that play a driver's part between frames.
   SDL_Renderer* renderer() const { return renderer_; }
 
@@ -97,6 +102,7 @@ class SdlWindow {
   void keepMinimumSize(int width, int height);
   void markBackBuffer();
   void checkBackBuffer();
+  void sweepCachesOfTheLastScene(const World& world);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -111,6 +117,9 @@ class SdlWindow {
   int marksKept_ = 0;
   bool markPending_ = false;  // the last frame was marked; the next one reads the mark first
   bool presented_ = false;
+  long framesInScene_ = 0;  // as the world said at the last draw
+  bool sweepPending_ = false;
+  uint64_t textMark_ = 0, shapeMark_ = 0;
   std::chrono::steady_clock::time_point nextFrame_{};
   PointerPacer pacer_;
   struct Placement {

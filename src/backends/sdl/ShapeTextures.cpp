@@ -43,26 +43,34 @@ void ShapeTextures::clear() {
   bytes_ = 0;
 }
 
+void ShapeTextures::dropOldest() {
+  auto oldest = entries_.find(ages_.back());
+  bytes_ -= oldest->second.bytes;
+  if (oldest->second.disc.texture) SDL_DestroyTexture(oldest->second.disc.texture);
+  entries_.erase(oldest);
+  ages_.pop_back();
+}
+
+void ShapeTextures::dropUnusedSince(uint64_t mark) {
+  while (!ages_.empty() && entries_.find(ages_.back())->second.lastUse < mark) dropOldest();
+}
+
 ShapeTextures::Disc ShapeTextures::find(int radius, int widthQuarters) {
   const Key key{radius, widthQuarters};
+  ++uses_;
   if (auto found = entries_.find(key); found != entries_.end()) {
     ages_.splice(ages_.begin(), ages_, found->second.age);
+    found->second.lastUse = uses_;
     return found->second.disc;
   }
   const int size = 2 * (radius + kBorder);
   const size_t bytes = static_cast<size_t>(size) * static_cast<size_t>(size) * 4;
-  while (!ages_.empty() && bytes_ + bytes > kMaxBytes) {
-    auto oldest = entries_.find(ages_.back());
-    bytes_ -= oldest->second.bytes;
-    if (oldest->second.disc.texture) SDL_DestroyTexture(oldest->second.disc.texture);
-    entries_.erase(oldest);
-    ages_.pop_back();
-  }
+  while (!ages_.empty() && bytes_ + bytes > kMaxBytes) dropOldest();
   Disc disc{make(radius, widthQuarters, size), radius, size};
   if (!disc.texture) return disc;
   ages_.push_front(key);
   bytes_ += bytes;
-  entries_.emplace(key, Entry{disc, bytes, ages_.begin()});
+  entries_.emplace(key, Entry{disc, bytes, ages_.begin(), uses_});
   return disc;
 }
 

@@ -45,6 +45,9 @@ class ShapeTextures {
   // A ring `width` wide inside `radius`, as drawn at texelRadius(radius).
   Disc ring(float radius, float width);
   void clear();
+  // A moment to sweep from: dropUnusedSince(mark) frees every texture not asked for since then.
+  uint64_t useMark() const { return uses_; }
+  void dropUnusedSince(uint64_t mark);
   // A texture whose middle texels are opaque white, and where to sample them: flat shapes drawn
   // through it go down the same pipeline as the textured ones.
   SDL_Texture* ink() { return disc(kInkRadius).texture; }
@@ -59,8 +62,10 @@ class ShapeTextures {
     Disc disc;
     size_t bytes;
     std::list<Key>::iterator age;
+    uint64_t lastUse;
   };
   Disc find(int radius, int widthQuarters);
+  void dropOldest();
   SDL_Texture* make(int radius, int widthQuarters, int size);
 
   SDL_Renderer* renderer_;
@@ -68,6 +73,7 @@ class ShapeTextures {
   std::map<Key, Entry> entries_;
   std::list<Key> ages_;  // most recent first
   size_t bytes_ = 0;
+  uint64_t uses_ = 0;
 };
 
 }  // namespace ww

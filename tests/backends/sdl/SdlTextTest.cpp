@@ -111,6 +111,21 @@ TEST_F(SdlTextTest, TextIsTheSamePixelsWhateverSizesTheFaceWasSetToBefore) {
   EXPECT_TRUE(drawnPixels(*text_) == expected);
 }
 
+TEST_F(SdlTextTest, WhatIsNotDrawnSinceAMarkIsFreedAndTheRestKept) {
+  draw("Menu title", 48);
+  draw("Play");
+  const uint64_t mark = text_->useMark();
+  draw("Play");
+  draw("Level 171");
+  EXPECT_EQ(text_->cachedTextures(), 3u);
+  const size_t before = text_->cachedBytes();
+  text_->dropUnusedSince(mark);
+  EXPECT_EQ(text_->cachedTextures(), 2u) << "the title not drawn since went";
+  EXPECT_LT(text_->cachedBytes(), before);
+  draw("Play");
+  EXPECT_EQ(text_->cachedTextures(), 2u) << "Play was kept, not rendered again";
+}
+
 TEST_F(SdlTextTest, TextTooLongForItsBoxWrapsInsideIt) {
   const PixelRect box{100, 300, 200, 100};
   const PixelRect one = text_->drawnRect("Short", box, 24, Color::white(), TextAlign::Center, true);

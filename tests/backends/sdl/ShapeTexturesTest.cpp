@@ -56,6 +56,23 @@ TEST_F(ShapeTexturesTest, TheCacheStaysWithinItsBytesAndClearEmptiesIt) {
   EXPECT_EQ(shapes().bytes(), 0u);
 }
 
+TEST_F(ShapeTexturesTest, WhatIsNotAskedForSinceAMarkIsFreedAndTheRestKept) {
+  ASSERT_TRUE(shapes().disc(40).texture);
+  shapes().ring(20, 2);
+  const uint64_t mark = shapes().useMark();
+  const ShapeTextures::Disc kept = shapes().disc(12);
+  EXPECT_EQ(shapes().ring(20, 2).texture, shapes().ring(20, 2).texture);
+  EXPECT_EQ(shapes().count(), 3u);
+  shapes().dropUnusedSince(mark);
+  EXPECT_EQ(shapes().count(), 2u) << "the disc of 40 went, the ring asked for again stayed";
+  const size_t ringSide = 2 * (20 + ShapeTextures::kBorder);
+  EXPECT_EQ(shapes().bytes(), static_cast<size_t>(kept.size * kept.size) * 4 + ringSide * ringSide * 4);
+  EXPECT_EQ(shapes().disc(12).texture, kept.texture) << "kept, not made again";
+  shapes().dropUnusedSince(shapes().useMark() + 1);
+  EXPECT_EQ(shapes().count(), 0u);
+  EXPECT_EQ(shapes().bytes(), 0u);
+}
+
 }  // namespace
 }  // namespace ww::test
 #endif

@@ -126,6 +126,34 @@ class ClearingDriver : public WindowDrawing {
   ClearingDriver() { clearsBetweenFrames = true; }
 };
 
+// A new scene frees what the last one drew and it does not, once it has run a couple of seconds;
+// what it draws after that is still, byte for byte, the frame drawn whole.
+TEST_F(WindowDrawing, TheLastScenesLabelsAndShapesAreFreedOnceTheNewSceneHasRunAWhile) {
+  game.store.setInt("level", 170);
+  game.loadScene("GamePlay");
+  for (int i = 0; i < 20; ++i) frame();
+  const size_t withTheMenus = window.cachedTextureBytes();
+  for (long i = 20; i <= SdlWindow::kSweepAfterFrames; ++i) frame();
+  const size_t swept = window.cachedTextureBytes();
+  EXPECT_LT(swept, withTheMenus);
+  EXPECT_GT(swept, 0u) << "what the level shows is kept";
+  WholeFrames whole;
+  ASSERT_TRUE(whole.ok());
+  PointerDriver& pointer = game.pointer();
+  pointer.pointerTo(game.object("CTextBox1"));
+  pointer.press();
+  for (int k : {2, 3}) {
+    pointer.pointerTo(game.object("CTextBox" + std::to_string(k)));
+    for (int i = 0; i < 5; ++i) {
+      frame();
+      std::vector<uint8_t> rgba;
+      ASSERT_TRUE(window.readPixels(rgba));
+      ASSERT_TRUE(rgba == whole.draw(game.world())) << "letter " << k << ", frame " << i;
+    }
+  }
+  pointer.release();
+}
+
 TEST_F(WindowDrawing, TheMenuLeftAlonePresentsNothing) {
   EXPECT_TRUE(window.keepsBackBuffer()) << "Mesa keeps the back buffer between presents";
   game.waitSeconds(1);
