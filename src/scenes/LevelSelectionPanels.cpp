@@ -163,8 +163,8 @@ constexpr std::array<LevelPanelLayout, 3> kLevelPanels{{
     {"Levels20Panel", "LevelButtons20", "20buttonsback", 20, 2, {500, 140}, 660, 150, 56, 40},
 }};
 
-// A circle group "ImageN" of N lettered circles, hidden until a pack shows it; the circles are the
-// wheel's taken letters in the theme's colours.
+// A circle group "ImageN" of N lettered circles, hidden until a pack shows it; the circles are in
+// the deep colour of the theme's background, which stands out on an open button and a locked one.
 void addCircleGroup(World& world, GameObject& image, int letters, const LevelPanelLayout& layout, ThemedLook& look) {
   GameObject& group = makeNode(world, &image, names::kCircleGroupPrefix + std::to_string(letters));
   const float gap = layout.circle * 0.14f;
@@ -175,11 +175,11 @@ void addCircleGroup(World& world, GameObject& image, int letters, const LevelPan
         makeNode(world, &group, "Circle" + std::to_string(t + 1), {x, 0, 0}, {layout.circle, layout.circle});
     Image& disc = circle.add<Image>();
     disc.shape = Shape::Circle;
-    disc.color = storedThemePalette(world).accentDark;
+    disc.color = storedThemePalette(world).backgroundBottom;
     Label& letter = circle.add<Label>("", layout.captionFont);
-    letter.color = storedThemePalette(world).onAccentDark;
-    look.follow(disc, ThemedLook::Role::AccentDark);
-    look.follow(letter, ThemedLook::Role::OnAccentDark);
+    letter.color = storedThemePalette(world).text;
+    look.follow(disc, ThemedLook::Role::Deep);
+    look.follow(letter, ThemedLook::Role::Text);
   }
   group.setActive(false);
 }

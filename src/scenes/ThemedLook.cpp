@@ -22,6 +22,10 @@ Color ThemedLook::colourOf(const ThemePalette& palette, Role role) {
       return palette.panel;
     case Role::OnPanel:
       return palette.onPanel;
+    case Role::Deep:
+      return palette.backgroundBottom;
+    case Role::Text:
+      return palette.text;
   }
   return palette.text;
 }

@@ -18,7 +18,8 @@ class Label;
 
 class ThemedLook : public Behaviour {
  public:
-  enum class Role { Accent, OnAccent, AccentDark, OnAccentDark, Panel, OnPanel };
+  // Deep: the foot of the theme's background; Text: what is written on the background.
+  enum class Role { Accent, OnAccent, AccentDark, OnAccentDark, Panel, OnPanel, Deep, Text };
 
   // The colour of a role in a palette.
   static Color colourOf(const ThemePalette& palette, Role role);

@@ -94,8 +94,8 @@ TEST(LevelSelection, TheLevelCirclesAndTheShopTakeTheThemeChosenInTheSameVisit) 
   game.tap("FishGroups/0");
   GameObject& circle = game.object("LevelButtons5/1/Image/Image3/Circle1");
   ASSERT_TRUE(circle.activeInHierarchy());
-  EXPECT_EQ(circle.get<Image>()->color, meadow.accentDark);
-  EXPECT_EQ(circle.get<Label>()->color, meadow.onAccentDark);
+  EXPECT_EQ(circle.get<Image>()->color, meadow.backgroundBottom);
+  EXPECT_EQ(circle.get<Label>()->color, meadow.text);
   game.tap("5buttonsback");
   game.tap("levelselectionback");
   game.tap("shop");

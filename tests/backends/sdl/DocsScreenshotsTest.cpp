@@ -19,10 +19,10 @@ TEST(DocsScreenshotsTest, TheScriptReachesEveryScreenAndWritesItsPicture) {
                               " 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_EQ(status, 0) << readFile(dir.file("out.txt"));
-  for (const char* name : {"main-menu", "pack-levels", "level-one-onboarding", "shop", "house-card", "small-panel-level",
-                           "complete-dialog", "six-row-level-drag", "meaning-card", "reward-scene",
-                           "hourly-bonus-ready", "hourly-bonus-claimed", "theme-lagoon", "theme-meadow", "theme-dusk",
-                           "theme-ember"}) {
+  for (const char* name : {"main-menu", "themes", "pack-levels", "level-one-onboarding", "shop", "house-card",
+                           "small-panel-level", "complete-dialog", "six-row-level-drag", "gift-level", "gift-level-paid",
+                           "four-letter-wheel", "meaning-card", "reward-scene", "hourly-bonus-ready",
+                           "hourly-bonus-claimed", "theme-lagoon", "theme-meadow", "theme-dusk", "theme-ember"}) {
     const DecodedPng png = readPng(dir.file(std::string(name) + ".png"));
     ASSERT_TRUE(png.ok) << name << ": " << png.error;
     EXPECT_EQ(png.width, 540) << name;
