@@ -37,10 +37,12 @@ target_compile_definitions(wordwheel PRIVATE WORDWHEEL_HAVE_SDL=1 WORDWHEEL_VERS
 target_link_libraries(wordwheel PRIVATE web_deps)
 set(WEB_PRE_JS ${CMAKE_SOURCE_DIR}/src/backends/web/page/wordwheel-pre.js)
 set_property(TARGET wordwheel APPEND PROPERTY LINK_DEPENDS ${WEB_PRE_JS})
+# The page's screen-reader layer is copied with the site, so an edit of it builds the site again.
+set_property(TARGET wordwheel APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/backends/web/page/page-description.js)
 target_link_options(wordwheel PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB -lidbfs.js
   "--pre-js=${WEB_PRE_JS}"
-  "-sEXPORTED_FUNCTIONS=[_main,_wordwheel_prefs_json,_wordwheel_back]"
+  "-sEXPORTED_FUNCTIONS=[_main,_wordwheel_prefs_json,_wordwheel_back,_wordwheel_description_press,_wordwheel_description_focus,_wordwheel_description_key,_wordwheel_description_motion]"
   "-sEXPORTED_RUNTIME_METHODS=[ccall]"
   # SDL's sound in the browser calls these from its JavaScript.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/src/backends/web/page/sdl-js-functions.json")

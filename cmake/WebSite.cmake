@@ -2,12 +2,12 @@
 # fonts beside wordwheel.js and wordwheel.wasm, and the service worker with the list of those files
 # and a cache name made from their contents, so each new build replaces the cached site.
 set(PAGE ${SOURCE_DIR}/src/backends/web/page)
-file(COPY ${PAGE}/index.html ${PAGE}/manifest.webmanifest DESTINATION ${SITE})
+file(COPY ${PAGE}/index.html ${PAGE}/page-description.js ${PAGE}/manifest.webmanifest DESTINATION ${SITE})
 file(COPY ${SOURCE_DIR}/data/wordwheel.png ${SOURCE_DIR}/data/wordwheel.svg DESTINATION ${SITE})
 file(MAKE_DIRECTORY ${SITE}/fonts)
 file(COPY ${FONT_DIR}/DejaVuSans-Bold.ttf ${FONT_DIR}/DejaVuSans.ttf DESTINATION ${SITE}/fonts)
 
-set(files index.html manifest.webmanifest wordwheel.js wordwheel.wasm wordwheel.png wordwheel.svg
+set(files index.html page-description.js manifest.webmanifest wordwheel.js wordwheel.wasm wordwheel.png wordwheel.svg
           fonts/DejaVuSans-Bold.ttf fonts/DejaVuSans.ttf)
 set(digests "")
 foreach(f ${files})

@@ -54,6 +54,16 @@ const std::vector<OptionRule>& optionTable() {
       {"--list-levels", nullptr, [](ProgramOptions& o, const std::string&, std::string&) { return o.listLevels = true; }},
       {"--headless", nullptr, [](ProgramOptions& o, const std::string&, std::string&) { return o.headless = true; }},
       {"--fullscreen", nullptr, [](ProgramOptions& o, const std::string&, std::string&) { return o.fullscreen = true; }},
+      {"--reduced-motion", nullptr,
+       [](ProgramOptions& o, const std::string&, std::string&) {
+         o.reducedMotion = true;
+         return true;
+       }},
+      {"--full-motion", nullptr,
+       [](ProgramOptions& o, const std::string&, std::string&) {
+         o.reducedMotion = false;
+         return true;
+       }},
       {"--debug-rewards", nullptr,
        [](ProgramOptions& o, const std::string&, std::string&) { return o.settings.debugRewards = true; }},
       {"--script", "FILE",
@@ -187,6 +197,9 @@ std::string commandLineHelp() {
          "  --demo DIR                 play the first three levels of a fresh store, writing a\n"
          "                             screenshot of each screen to DIR\n"
          "  --fullscreen               open the window full screen\n"
+         "  --reduced-motion           effects end at once (no fly-ins, shakes, fades or count-ups);\n"
+         "                             kept for later runs\n"
+         "  --full-motion              the effects move again (kept for later runs)\n"
          "  --data-dir DIR             keep the save (prefs.sqlite) in DIR\n"
          "                             (default $XDG_DATA_HOME/wordwheel or ~/.local/share/wordwheel;\n"
          "                             a fresh temporary directory with --headless)\n"

@@ -1,13 +1,13 @@
 #include "app/KeyboardPlay.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/PointerDriver.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/DrawOrder.h"
 #include "platform/Image.h"
+#include "platform/ReachableButtons.h"
 #include "platform/World.h"
 #include "play/MatchingScript.h"
 #include "play/word.h"
@@ -49,32 +49,12 @@ GameObject& makeFocusRing(World& world, const char* name) {
   return ring;
 }
 
-// The enabled buttons a click at their centre would reach, as reachable() judges one button.
-std::vector<GameObject*> reachableButtons(const World& world) {
-  std::vector<GameObject*> out;
-  if (world.overlayShown()) return out;
-  const DrawOrder& order = world.drawOrder();
-  world.forEachObject([&](GameObject& o) {
-    const Button* button = o.get<Button>();
-    if (!button || !button->enabled() || !o.activeInHierarchy()) return;
-    const PixelRect r = world.drawnRect(o);
-    if (r.w <= 0 || r.h <= 0) return;
-    if (order.topmostUiTarget(centreOf(world, o)) == &o) out.push_back(&o);
-  });
-  // Reading order: rows from the top (centres within half a button of each other share a row),
-  // then left to right.
-  std::stable_sort(out.begin(), out.end(), [&](GameObject* a, GameObject* b) {
-    const PixelRect ra = world.drawnRect(*a), rb = world.drawnRect(*b);
-    const float ya = ra.y + ra.h / 2, yb = rb.y + rb.h / 2;
-    if (std::abs(ya - yb) > std::min(ra.h, rb.h) / 2) return ya < yb;
-    return ra.x < rb.x;
-  });
-  return out;
-}
 }  // namespace
 
-void KeyboardPlay::beforeFrame(World& world, const std::vector<KeyPress>& keys, bool pointerHeld) {
-  pending_.insert(pending_.end(), keys.begin(), keys.end());
+void KeyboardPlay::beforeFrame(World& world, const std::vector<KeyPress>& keys, bool pointerHeld,
+                               const std::vector<ScreenRequest>& requests) {
+  for (const KeyPress& key : keys) pending_.push_back({ScreenRequest::Kind::Key, {}, key});
+  pending_.insert(pending_.end(), requests.begin(), requests.end());
   showFocus(world);
   if (tapUpNext_) {
     world.queuePointer({PointerEvent::Kind::Up, at_});
@@ -104,11 +84,54 @@ void KeyboardPlay::beforeFrame(World& world, const std::vector<KeyPress>& keys, 
     return;
   }
   while (!pending_.empty()) {
-    const KeyPress key = pending_.front();
-    if (key.kind == KeyPress::Kind::Letter && holding_ && !trailStarted(world)) return;  // the trail first
+    const ScreenRequest step = pending_.front();
+    const std::optional<KeyPress> key = step.kind == ScreenRequest::Kind::Key ? step.key : step.control.key;
+    const bool letter = key && key->kind == KeyPress::Kind::Letter && step.kind != ScreenRequest::Kind::Focus;
+    if (letter && holding_ && !trailStarted(world)) return;  // the trail first
     pending_.pop_front();
-    if (act(world, key)) return;  // the rest waits for the next frame
+    if (act(world, step)) return;  // the rest waits for the next frame
   }
+}
+
+bool KeyboardPlay::act(World& world, const ScreenRequest& step) {
+  switch (step.kind) {
+    case ScreenRequest::Kind::Key:
+      return act(world, step.key);
+    case ScreenRequest::Kind::Focus:
+      focusOn(world, step.control);
+      return false;
+    case ScreenRequest::Kind::Press:
+      if (holding_ && !step.control.key) {
+        // The word ends as a lifted finger ends it; the press follows in the next frame.
+        pending_.push_front(step);
+        endWord(world);
+        return true;
+      }
+      return press(world, step.control);
+  }
+  return false;
+}
+
+// A described letter, Enter or Backspace is typed; an overlay's control is tapped where it is; a
+// button is tapped at its centre when a click could reach it, and the focus ring goes to it.
+bool KeyboardPlay::press(World& world, const DescribedControl& control) {
+  if (control.key) return act(world, *control.key);
+  if (control.area) {
+    tap(world, control.area->centre());
+    return true;
+  }
+  GameObject* button = control.button.get();
+  if (!button || !reachable(world, *button, button)) return false;
+  focus_ = button;
+  tap(world, centreOf(world, *button));
+  return true;
+}
+
+void KeyboardPlay::focusOn(World& world, const DescribedControl& control) {
+  GameObject* button = control.button.get();
+  if (!button || !control.tabStop || !reachable(world, *button, button)) return;
+  focus_ = button;
+  showFocus(world);
 }
 
 // Acts out one key; true when it used this frame's pointer.
@@ -184,7 +207,8 @@ void KeyboardPlay::giveBackLastLetter(World& world) {
     clearNext_ = true;
     return;
   }
-  for (auto it = kept.rbegin(); it != kept.rend(); ++it) pending_.push_front(KeyPress::of(*it));
+  for (auto it = kept.rbegin(); it != kept.rend(); ++it)
+    pending_.push_front({ScreenRequest::Kind::Key, {}, KeyPress::of(*it)});
 }
 
 void KeyboardPlay::tap(World& world, Vec2 at) {

@@ -9,6 +9,9 @@
 // - Space taps the shuffle button; Tab and Shift+Tab move a focus ring among the buttons a click
 //   could reach now (so only a shown dialog's, when one is shown), Enter taps the focused one.
 // Whatever is in front of a slot or button shields it from the keyboard as from the pointer.
+// A screen description's requests are acted out the same way, in turn with the keys: a press of a
+// described button taps it (a word being typed is ended first, as a finger lifts before it taps),
+// of an overlay's control taps its rectangle, of a letter types it; a focus moves the ring.
 //
 //   KeyboardPlay keyboard;
 //   keyboard.beforeFrame(world, {KeyPress::of('O'), KeyPress::of('R'), KeyPress::key(KeyPress::Kind::Enter)});
@@ -19,6 +22,7 @@
 
 #include "platform/Handle.h"
 #include "platform/KeyPress.h"
+#include "platform/ScreenDescription.h"
 #include "platform/Vec.h"
 
 namespace ww {
@@ -34,7 +38,9 @@ class KeyboardPlay {
 
   // Takes the keys pressed since the last frame and queues this frame's pointer events into the
   // world. `pointerHeld`: the mouse or a finger is down, and the keyboard leaves its drag alone.
-  void beforeFrame(World& world, const std::vector<KeyPress>& keys, bool pointerHeld = false);
+  // `requests`: what the player asked through a screen description, acted out after the keys.
+  void beforeFrame(World& world, const std::vector<KeyPress>& keys, bool pointerHeld = false,
+                   const std::vector<ScreenRequest>& requests = {});
   // The keyboard holds the pointer (a word is being typed, or a tap is half done): the window's own
   // pointer events are not passed on meanwhile.
   bool holdsPointer() const { return holding_ || tapUpNext_ || clearNext_; }
@@ -44,7 +50,10 @@ class KeyboardPlay {
   GameObject* focused() const { return focus_.get(); }
 
  private:
+  bool act(World& world, const ScreenRequest& step);
   bool act(World& world, const KeyPress& key);
+  bool press(World& world, const DescribedControl& control);
+  void focusOn(World& world, const DescribedControl& control);
   bool typeLetter(World& world, char letter);
   bool startWord(World& world, GameObject& slot);
   void endWord(World& world);
@@ -54,7 +63,8 @@ class KeyboardPlay {
   void showFocus(World& world);
   bool trailStarted(const World& world) const;
 
-  std::deque<KeyPress> pending_;
+  // Keys are held as requests of kind Key, so the keys and a description's requests keep their order.
+  std::deque<ScreenRequest> pending_;
   bool holding_ = false;
   double pressedAt_ = 0;
   long framesInSceneAtPress_ = 0;

@@ -12,7 +12,9 @@
 #include "backends/DataDir.h"
 #include "backends/headless/HeadlessServices.h"
 #include "platform/ProgramStatics.h"
+#include "platform/ScreenDescription.h"
 #include "scenes/Scenes.h"
+#include "state/SavedState.h"
 
 namespace ww {
 
@@ -118,10 +120,11 @@ bool Program::start(std::string& error) {
   ProgramStatics::resetAll();
   // The caller's random goes on as the caller left it.
   if (ownRandom_) ownRandom_->reseed(seedFor(options_, mode_));
-  context_ = std::make_unique<Context>(
-      Context{*store_, *clock_, *random_, *log_, services_.audio, services_.adverts, services_.links, *settings_,
-              services_.painter});
+  context_ = std::make_unique<Context>(Context{*store_, *clock_, *random_, *log_, services_.audio, services_.adverts,
+                                               services_.links, services_.screen, *settings_, services_.painter});
   world_ = std::make_unique<World>(*context_, scenes_);
+  if (options_.reducedMotion) SavedState(*store_).setMotionReduced(*options_.reducedMotion);
+  followMotionSetting();
   if (worldBuilt_) worldBuilt_(*world_);
   if (!world_->loadSceneNow(firstScene_)) {
     error = "the first scene \"" + firstScene_ + "\" is missing";
@@ -146,7 +149,13 @@ bool Program::restart(std::string& error) {
   return start(error);
 }
 
+// The setting in the store, or the browser's wish for less motion.
+void Program::followMotionSetting() {
+  world_->setReducedMotion(SavedState(*store_).motionReduced() || services_.screen.prefersReducedMotion());
+}
+
 void Program::runFrame(double seconds) {
+  followMotionSetting();
   world_->runFrame(seconds);
   if (!manualClock_) return;
   // A day a frame at most keeps the tick count far inside its range.

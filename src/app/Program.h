@@ -102,6 +102,7 @@ class Program {
   bool openStore(std::string& error);
   bool chooseDataDir(std::string& error);
   void removeTemporaryDataDir();
+  void followMotionSetting();
 
   ProgramOptions options_;
   Mode mode_;

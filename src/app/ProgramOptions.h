@@ -29,6 +29,9 @@ struct ProgramOptions {
   // True when --clock gave an explicit offset; a local wall time follows the machine's zone.
   bool clockFixedOffset = false;
 
+  // --reduced-motion (true) or --full-motion (false): saved in the store, so later runs keep it.
+  std::optional<bool> reducedMotion;
+
   // The settings with every command-line override applied.
   Settings settings;
 };

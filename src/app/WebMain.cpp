@@ -13,6 +13,7 @@
 #include "backends/SqliteStore.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlWindow.h"
+#include "backends/web/PageDescription.h"
 #include "backends/web/PrefsJson.h"
 #include "backends/web/WebLinkOpener.h"
 #include "backends/web/WebPage.h"
@@ -30,7 +31,7 @@ class WebSession {
     if (!window_.open(SdlWindow::Options{}, error)) return false;
     ProgramOptions options;
     options.dataDir = kDataDir;
-    game_ = std::make_unique<WindowGame>(options, window_, audio_, links_);
+    game_ = std::make_unique<WindowGame>(options, window_, audio_, links_, &description_);
     // The page copies the files to IndexedDB between frames: a rollback journal is gone by the end
     // of each commit, so the copy is always one whole database (a WAL pair could be copied torn).
     SqliteStore::Options store;
@@ -68,6 +69,7 @@ class WebSession {
   SdlWindow window_;
   SdlAudio audio_;
   LaterLinks links_;
+  PageDescription description_;
   std::unique_ptr<WindowGame> game_;
   std::unique_ptr<WebLinkOpener> opener_;
   std::unique_ptr<WebPage> page_;

@@ -3,6 +3,8 @@
 
 #include "app/WindowGame.h"
 
+#include <utility>
+
 #include "app/AdvertLook.h"
 #include "platform/BackControl.h"
 #include "backends/sdl/SdlWindow.h"
@@ -10,8 +12,11 @@
 
 namespace ww {
 
-WindowGame::WindowGame(const ProgramOptions& options, SdlWindow& window, AudioOut& audio, LinkOpener& links)
-    : window_(window), program_(options, Program::Mode::Windowed, {audio, adverts_, links, window.painter()}) {
+WindowGame::WindowGame(const ProgramOptions& options, SdlWindow& window, AudioOut& audio, LinkOpener& links,
+                       ScreenDescription* screen)
+    : window_(window),
+      screen_(screen ? *screen : unread_),
+      program_(options, Program::Mode::Windowed, {audio, adverts_, links, window.painter(), screen_}) {
   program_.onWorldBuilt([this](World& world) {
     world.addOverlay(adverts_);
     world.viewport().resize(window_.pixelWidth(), window_.pixelHeight());
@@ -29,14 +34,25 @@ bool WindowGame::frame(double seconds) {
   world.viewport().resize(window_.pixelWidth(), window_.pixelHeight());
   handleBack(input.back || backPressed_);
   backPressed_ = false;
-  if (!tapPending_) keyboard_.beforeFrame(world, input.keys, window_.pointerHeld());
+  for (ScreenRequest& request : screen_.takeRequests()) requests_.push_back(std::move(request));
+  if (!tapPending_) keyboard_.beforeFrame(world, input.keys, window_.pointerHeld(), std::exchange(requests_, {}));
   // While a key's tap or a typed word holds the pointer, the mouse's events of the frame are dropped.
   std::vector<PointerEvent> pointer = window_.pointerEventsForFrame();
   if (!tapPending_ && !keyboard_.holdsPointer())
     for (const PointerEvent& e : pointer) world.queuePointer(e);
   program_.runFrame(seconds);
+  tellFocus();
   if (window_.draw(program_.world())) ++framesPresented_;
   return true;
+}
+
+// The description's reader moves its own focus with the keyboard's ring.
+void WindowGame::tellFocus() {
+  const DescribedControl* control = screen_.current().controlFor(keyboard_.focused());
+  const std::string id = control ? control->id : std::string();
+  if (id == toldFocus_) return;
+  toldFocus_ = id;
+  screen_.focusOn(id);
 }
 
 void WindowGame::handleBack(bool back) {

@@ -2,7 +2,8 @@
 // The game in an SDL window, one frame a call: the desktop loop calls frame() until the window
 // closes; in the browser emscripten_set_main_loop calls it once per animation frame.
 //
-//   WindowGame game(options, window, audio, links);
+//   WindowGame game(options, window, audio, links);        // or with a screen description:
+//   WindowGame game(options, window, audio, links, &page);  // the page's presses are acted out
 //   if (!game.start(error)) ...
 //   while (game.frame(seconds)) {}   // seconds: the time since the previous frame
 //   game.finish();                   // commits the store and closes
@@ -12,6 +13,7 @@
 #include "app/Program.h"
 #include "app/ProgramOptions.h"
 #include "backends/LocalAdvertService.h"
+#include "platform/ScreenDescription.h"
 #include "platform/Services.h"
 #include "platform/Vec.h"
 
@@ -21,8 +23,10 @@ class SdlWindow;
 
 class WindowGame {
  public:
-  // The window must be open.
-  WindowGame(const ProgramOptions& options, SdlWindow& window, AudioOut& audio, LinkOpener& links);
+  // The window must be open. `screen`: where the game's description goes, and what the player asks
+  // through it; nullptr when no one reads it.
+  WindowGame(const ProgramOptions& options, SdlWindow& window, AudioOut& audio, LinkOpener& links,
+             ScreenDescription* screen = nullptr);
   WindowGame(const WindowGame&) = delete;
   WindowGame& operator=(const WindowGame&) = delete;
 
@@ -42,9 +46,15 @@ class WindowGame {
 
  private:
   void handleBack(bool back);
+  void tellFocus();
 
   SdlWindow& window_;
   LocalAdvertService adverts_;
+  UnreadScreenDescription unread_;
+  ScreenDescription& screen_;
+  // Asked while Escape's tap held the pointer: acted out once it is done.
+  std::vector<ScreenRequest> requests_;
+  std::string toldFocus_;
   Program program_;
   KeyboardPlay keyboard_;
   long long framesPresented_ = 0;

@@ -70,4 +70,13 @@ void LocalAdvertService::draw(Painter& painter, const Viewport& viewport) const 
   HouseCard::draw(painter, viewport, look(), tip(), progress(), secondsLeft);
 }
 
+std::optional<DescribedGroup> LocalAdvertService::describe(const Viewport& viewport) const {
+  if (!shown_) return std::nullopt;
+  DescribedControl skip;
+  skip.id = "advert-skip";
+  skip.name = HouseCard::kSkip;
+  skip.area = skipButton(viewport);
+  return DescribedGroup{"advert", "Tip: " + tip().heading, {tip().text}, {skip}};
+}
+
 }  // namespace ww

@@ -40,6 +40,7 @@ class LocalAdvertService : public AdvertService, public Overlay {
   bool isShown() const override { return shown_; }
   void handlePointer(const Pointer& pointer, const Viewport& viewport) override;
   void draw(Painter& painter, const Viewport& viewport) const override;
+  std::optional<DescribedGroup> describe(const Viewport& viewport) const override;
 
   const std::string& gameId() const { return gameId_; }
   // How much of the card's time has passed, 0 to 1.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/World.h"
+
 namespace ww {
 
 namespace {
@@ -23,7 +25,7 @@ double scaleInAt(double t) {
 
 float Animator::popScale() const {
   const double seconds = curve == Curve::Pop ? kPopSeconds : kScaleInSeconds;
-  if (!isLive() || playTime_ < 0 || playTime_ >= seconds) return 1.0f;
+  if (!isLive() || world().reducedMotion() || playTime_ < 0 || playTime_ >= seconds) return 1.0f;
   const double t = playTime_ / seconds;
   return static_cast<float>(curve == Curve::Pop ? popAt(t) : scaleInAt(t));
 }

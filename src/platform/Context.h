@@ -10,6 +10,7 @@ class Log;
 class Painter;
 class PrefStore;
 class Random;
+class ScreenDescription;
 struct Settings;
 
 // The services that differ between the window and a run without one.
@@ -18,6 +19,7 @@ struct FrontEndServices {
   AdvertService& adverts;
   LinkOpener& links;
   Painter& painter;  // measures text as the front end draws it
+  ScreenDescription& screen;
 };
 
 struct Context {
@@ -28,6 +30,7 @@ struct Context {
   AudioOut& audio;
   AdvertService& adverts;
   LinkOpener& links;
+  ScreenDescription& screen;
   const Settings& settings;
   Painter& painter;
 };

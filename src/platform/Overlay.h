@@ -1,7 +1,10 @@
 #pragma once
 // A platform overlay (the advert card, a notice): drawn above the scene, and while it is shown it
 // takes all pointer input before the scene sees any.
+#include <optional>
+
 #include "platform/Pointer.h"
+#include "platform/ScreenDescription.h"
 
 namespace ww {
 
@@ -15,6 +18,12 @@ class Overlay {
   // Called each frame the overlay is shown, with the pointer of that frame.
   virtual void handlePointer(const Pointer& pointer, const Viewport& viewport) = 0;
   virtual void draw(Painter& painter, const Viewport& viewport) const = 0;
+  // What it shows while shown, in words, with its controls (their areas in window pixels), for a
+  // screen description; nothing by default.
+  virtual std::optional<DescribedGroup> describe(const Viewport& viewport) const {
+    (void)viewport;
+    return std::nullopt;
+  }
 };
 
 }  // namespace ww

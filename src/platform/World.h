@@ -95,6 +95,11 @@ class World {
   double gameTime() const { return gameTime_; }
   long frameCount() const { return frameCount_; }
 
+  // Effects end at once, showing where they would come to rest: no fly-ins, glides, shakes, fades,
+  // pops or count-ups. The game's own timings are the same either way.
+  bool reducedMotion() const { return reducedMotion_; }
+  void setReducedMotion(bool reduced) { reducedMotion_ = reduced; }
+
   // Pointer (routed by the PointerRouter) and window.
   const Pointer& pointer() const { return pointerRouter_.pointer(); }
   void queuePointer(PointerEvent event) { pointerRouter_.queue(event); }
@@ -173,6 +178,7 @@ class World {
   double unscaledFrameTime_ = 0;
   double gameTime_ = 0;
   long frameCount_ = 0;
+  bool reducedMotion_ = false;
 
   PointerRouter pointerRouter_;
   Viewport viewport_;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
+#include "platform/World.h"
 
 namespace ww {
 
@@ -15,6 +16,7 @@ float wrapDegrees(float degrees) {
 }  // namespace
 
 void AS_rotation::onFrame() {
+  if (world().reducedMotion()) return;
   const Vec3 r = object().localRotation() + Speed;
   object().setLocalRotation({wrapDegrees(r.x), wrapDegrees(r.y), wrapDegrees(r.z)});
 }

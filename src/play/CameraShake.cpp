@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Random.h"
+#include "platform/World.h"
 
 namespace ww {
 
@@ -13,8 +14,10 @@ void CameraShake::onEnable() {
 }
 
 void CameraShake::onFrame() {
+  // The jitter is drawn whether or not it is shown, so the game's random numbers stay the same.
+  const Vec3 jitter = random().insideUnitSphere() * shakeAmount;
   if (GameObject* moved = camTransform.get())
-    moved->setLocalPosition(originalPos + random().insideUnitSphere() * shakeAmount);
+    moved->setLocalPosition(originalPos + (world().reducedMotion() ? Vec3{} : jitter));
 }
 
 }  // namespace ww

@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Random.h"
+#include "platform/World.h"
 
 namespace ww {
 
@@ -18,7 +19,9 @@ void CameraShake1::onFrame() {
   GameObject* moved = camTransform.get();
   if (!moved) return;
   if (shakeDuration > 0) {
-    moved->setLocalPosition(originalPos + random().insideUnitSphere() * shakeAmount);
+    // The jitter is drawn whether or not it is shown, so the game's random numbers stay the same.
+    const Vec3 jitter = random().insideUnitSphere() * shakeAmount;
+    moved->setLocalPosition(originalPos + (world().reducedMotion() ? Vec3{} : jitter));
     shakeDuration -= static_cast<float>(frameTime()) * decreaseFactor;
   } else {
     shakeDuration = 0;

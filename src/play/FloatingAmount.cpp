@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Label.h"
+#include "platform/World.h"
 
 namespace ww {
 
@@ -16,7 +17,8 @@ void FloatingAmount::onEnable() {
 
 void FloatingAmount::onFrame() {
   shownFor_ += frameTime();
-  const float progress = static_cast<float>(std::min(shownFor_ / kSeconds, 1.0));
+  // With motion turned down the amount stays where it appeared, as it is, until it goes.
+  const float progress = world().reducedMotion() ? 0.0f : static_cast<float>(std::min(shownFor_ / kSeconds, 1.0));
   object().setLocalPosition(rest_ + Vec3{0, kRise * progress, 0});
   for (Label* label : object().getInChildren<Label>()) label->color.a = 1.0f - progress * progress;
   if (shownFor_ >= kSeconds) {

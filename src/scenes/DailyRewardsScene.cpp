@@ -16,6 +16,7 @@
 #include "rewards/TimedRewardsInterface.h"
 #include "rewards/rewardsceui.h"
 #include "scenes/SceneKit.h"
+#include "scenes/description/RewardsDescriber.h"
 #include "scenes/effects/SceneEffects.h"
 #include "state/GameNames.h"
 #include "state/SavedState.h"
@@ -201,6 +202,7 @@ void buildDailyRewardsScene(World& world) {
   GameObject& canvas =
       makeNode(world, nullptr, names::kRewardCanvas, {}, {Viewport::kCanvasWidth, Viewport::kCanvasHeight});
   canvas.add<Canvas>();
+  canvas.add<RewardsDescriber>();
   makeBackground(world, canvas, "Background", palette);
   GameObject& back = buildTopBar(world, canvas, palette);
   DailyRewardsInterface& daily = buildDailyPanel(world, canvas, palette);

@@ -17,12 +17,14 @@
 #include "scenes/GamePlayHud.h"
 #include "scenes/MeaningCardPanel.h"
 #include "scenes/SceneKit.h"
+#include "scenes/description/GamePlayDescriber.h"
 #include "scenes/effects/BoardFeedback.h"
 #include "scenes/effects/BoardLayout.h"
 #include "scenes/effects/LinkNotice.h"
 #include "scenes/effects/Onboarding.h"
 #include "scenes/effects/SceneEffects.h"
 #include "scenes/ShopPanel.h"
+#include "screen/MeaningCard.h"
 #include "screen/UIManager.h"
 #include "state/GameNames.h"
 
@@ -97,6 +99,13 @@ void countGameCoins(World& world) {
   if (!label || !icon) return;
   countCoins(*label, *icon, {world.findAny("GiftAmount"), world.findAny(names::kGiftCoins), world.findAny("FreeCoinsButton")});
 }
+
+// The screen in words, for a screen reader.
+void describeBoard(World& world, GameObject& canvas, LevelHandler& level) {
+  GamePlayDescriber& words = canvas.add<GamePlayDescriber>();
+  words.level = &level;
+  if (GameObject* meanings = world.findAny("Meanings")) words.meanings = meanings->get<MeaningCard>();
+}
 }  // namespace
 
 void buildGamePlayScene(World& world) {
@@ -136,6 +145,7 @@ void buildGamePlayScene(World& world) {
   buildBoardFeedback(world, canvas, level, palette);
   buildLinkNotice(world, canvas);
   countGameCoins(world);
+  describeBoard(world, canvas, level);
 
   buildAdvertObjects(world);
   addSceneFade(world, palette);

@@ -10,6 +10,7 @@
 #include "scenes/LevelSelectionPanels.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ShopPanel.h"
+#include "scenes/description/MenuDescriber.h"
 #include "scenes/effects/SceneEffects.h"
 #include "state/GameNames.h"
 
@@ -19,6 +20,7 @@ namespace {
 UIContoller& buildController(World& world) {
   GameObject& holder = world.create("UIController");
   UIContoller& ui = holder.add<UIContoller>();
+  holder.add<MenuDescriber>();
   SoundPlayer& music = holder.add<SoundPlayer>();
   music.clip = {"MenuMusic"};
   music.loop = true;

@@ -50,12 +50,16 @@ inline constexpr TimeKey kLastRewardTime{"LastRewardTime"};
 inline constexpr TimeKey kTimedRewardsTime{"TimedRewardsTime"};
 // 1 once the player found a word while the first level's fingertip was teaching the drag.
 inline constexpr IntKey kOnboardingDone{"onboardingDone", 0, 0, 1};
+// 1 = effects end at once (--reduced-motion, --full-motion): no fly-ins, glides, shakes, fades or
+// count-ups.
+inline constexpr IntKey kReducedMotion{"reducedMotion", 0, 0, 1};
 
 inline constexpr auto kAllKeys = std::to_array<AnyKey>({
     &kLevel,         &kUnlock,     &kCoins,          &kOneTime,          &kGiftCount,
     &kCoinReward,    &kPlayAdd,    &kAdsCounter,     &kRateCounter,      &kRateFinish,
     &kMusic,         &kSound,      &kThemePrefs,     &kTextBackground,   &kLastLoadedLevel,
     &kUnlockedPacks, &kLastReward, &kLastRewardTime, &kTimedRewardsTime, &kOnboardingDone,
+    &kReducedMotion,
 });
 
 }  // namespace ww::keys

@@ -29,4 +29,8 @@ bool SavedState::soundOn() const { return keys::kSound.read(prefs_) == 0; }
 bool SavedState::musicMuted() const { return keys::kMusic.read(prefs_) == 1; }
 int SavedState::theme() const { return keys::kThemePrefs.read(prefs_); }
 
+bool SavedState::motionReduced() const { return keys::kReducedMotion.read(prefs_) == 1; }
+
+void SavedState::setMotionReduced(bool reduced) { keys::kReducedMotion.write(prefs_, reduced ? 1 : 0); }
+
 }  // namespace ww

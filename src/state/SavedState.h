@@ -26,6 +26,9 @@ class SavedState {
   bool soundOn() const;
   bool musicMuted() const;
   int theme() const;
+  // The player asked for effects that end at once ("reducedMotion" exactly 1).
+  bool motionReduced() const;
+  void setMotionReduced(bool reduced);
 
  private:
   PrefStore& prefs_;

@@ -44,6 +44,11 @@ TEST(CommandLine, ReadsEveryOption) {
       {"demo", {"--demo", "shots"}, [](const ProgramOptions& o) { return o.demoDir == "shots"; }},
       {"headless demo", {"--headless", "--demo", "shots"}, [](const ProgramOptions& o) { return o.headless && o.demoDir == "shots"; }},
       {"fullscreen", {"--fullscreen"}, [](const ProgramOptions& o) { return o.fullscreen; }},
+      {"motion as saved", {}, [](const ProgramOptions& o) { return !o.reducedMotion; }},
+      {"reduced motion", {"--reduced-motion"}, [](const ProgramOptions& o) { return o.reducedMotion == true; }},
+      {"full motion", {"--full-motion"}, [](const ProgramOptions& o) { return o.reducedMotion == false; }},
+      {"the last of the two wins", {"--reduced-motion", "--full-motion"},
+       [](const ProgramOptions& o) { return o.reducedMotion == false; }},
       {"the last of a repeated option wins", {"--seed", "1", "--seed", "2"}, [](const ProgramOptions& o) { return *o.seed == 2; }},
       {"help wins over a lone --script", {"--help", "--script", "a.wws"}, [](const ProgramOptions& o) { return o.help; }},
   };
@@ -94,7 +99,8 @@ TEST(CommandLine, HelpNamesEveryOption) {
   const std::string help = commandLineHelp();
   for (const char* option : {"--list-levels", "--headless", "--script", "--data-dir", "--seed", "--clock",
                              "--screenshot-dir", "--advert-game-id", "--store-page-link", "--purchase-object-name",
-                             "--debug-rewards", "--demo", "--fullscreen", "--help", "--version"})
+                             "--debug-rewards", "--demo", "--fullscreen", "--reduced-motion", "--full-motion", "--help",
+                             "--version"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

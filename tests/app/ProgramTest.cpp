@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "app/RunnerScenes.h"
 #include "backends/ScratchDir.h"
@@ -79,6 +81,34 @@ TEST_F(ProgramTest, TheSeedAndSettingsComeFromTheOptions) {
   Random expected(99);
   EXPECT_EQ(program->random().range(0, 1000000), expected.range(0, 1000000));
   EXPECT_EQ(program->world().context().settings.advertGameId, "777");
+}
+
+// --reduced-motion is saved, so later runs keep it until --full-motion; the browser's own wish for
+// less motion needs nothing saved.
+TEST_F(ProgramTest, ReducedMotionIsSavedByTheOptionAndKeptByLaterRuns) {
+  struct Run {
+    std::optional<bool> option;
+    bool browserAsks;
+    bool reduced;
+    int saved;  // -1: nothing saved
+  };
+  const std::vector<Run> runs{
+      {std::nullopt, false, false, -1}, {true, false, true, 1},  {std::nullopt, false, true, 1},
+      {false, false, false, 0},         {std::nullopt, true, true, 0}, {std::nullopt, false, false, 0},
+  };
+  ProgramOptions options;
+  options.dataDir = dir.path();
+  for (size_t i = 0; i < runs.size(); ++i) {
+    options.reducedMotion = runs[i].option;
+    headless.screen.setPrefersReducedMotion(runs[i].browserAsks);
+    auto program = make(options);
+    std::string error;
+    ASSERT_TRUE(program->start(error)) << error;
+    program->runFrame(1.0 / 60);
+    EXPECT_EQ(program->world().reducedMotion(), runs[i].reduced) << "run " << i;
+    EXPECT_EQ(program->prefs().hasKey("reducedMotion") ? program->prefs().getInt("reducedMotion") : -1, runs[i].saved)
+        << "run " << i;
+  }
 }
 
 }  // namespace

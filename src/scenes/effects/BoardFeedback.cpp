@@ -90,7 +90,7 @@ void BoardFeedback::answerNewlyFoundBoxes() {
       b.found = true;
       if (!hintedNow(*box)) fresh.push_back(k);
     }
-    if (!fresh.empty()) flyInto(group, fresh);
+    if (!fresh.empty() && !world().reducedMotion()) flyInto(group, fresh);
   }
 }
 
@@ -172,7 +172,7 @@ void BoardFeedback::followShuffles() {
     if (const Label* label = handler->TextBoxAlpha[static_cast<size_t>(i)].get())
       now[static_cast<size_t>(i)] = label->text;
   if (now == slotLetters_) return;
-  glide(slotLetters_, now, letters);
+  if (!world().reducedMotion()) glide(slotLetters_, now, letters);
   slotLetters_ = now;
 }
 

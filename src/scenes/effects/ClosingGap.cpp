@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/GameObject.h"
+#include "platform/World.h"
 
 namespace ww {
 
@@ -30,7 +31,7 @@ void ClosingGap::onFrame() {
   const GameObject* r = row.get();
   const float target = r && r->activeSelf() ? 0 : gap;
   if (closed_ == target) return;
-  const float step = static_cast<float>(gap * frameTime() / kSeconds);
+  const float step = world().reducedMotion() ? gap : static_cast<float>(gap * frameTime() / kSeconds);
   closed_ = closed_ < target ? std::min(target, closed_ + step) : std::max(target, closed_ - step);
   place();
 }

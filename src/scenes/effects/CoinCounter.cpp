@@ -64,7 +64,7 @@ void CoinCounter::onFrame() {
   const std::optional<long long> now = parse(label->text);
   if (now != value_) {
     // Only a change from one number to another is counted; anything else is simply shown.
-    if (now && value_) {
+    if (now && value_ && !world().reducedMotion()) {
       const long long from = counting_ ? drawnValue() : *value_;
       startCount(from, *now);
       if (*now > *value_) launchCoins(*now - *value_);
@@ -74,8 +74,8 @@ void CoinCounter::onFrame() {
     value_ = now;
   }
   // Time held (the pause card over it): the count ends, and the label under the card shows the coins
-  // the store holds.
-  if (counting_ && world().timeScale() <= 0) counting_ = false;
+  // the store holds. With motion turned down there is no count at all.
+  if (counting_ && (world().timeScale() <= 0 || world().reducedMotion())) counting_ = false;
   if (!counting_) {
     draw(*label, label->text);
     return;

@@ -29,7 +29,7 @@ void Flight::onFirstFrame() { place(); }
 
 void Flight::onFrame() {
   if (landed_) return;
-  elapsed_ += frameTime();
+  elapsed_ += world().reducedMotion() ? delay + seconds : frameTime();
   place();
   if (elapsed_ < delay + seconds) return;
   landed_ = true;

@@ -5,6 +5,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/World.h"
 #include "play/LevelHandler.h"
 
 namespace ww {
@@ -43,7 +44,8 @@ void GlowFit::onFrame() {
   shownFor_ += frameTime();
   fit();
   if (Image* image = object().get<Image>()) {
-    const double breath = 0.5 + 0.5 * std::cos(shownFor_ / kBreathSeconds * std::numbers::pi);
+    const double breath =
+        world().reducedMotion() ? 1.0 : 0.5 + 0.5 * std::cos(shownFor_ / kBreathSeconds * std::numbers::pi);
     image->outlineColor.a = static_cast<float>(0.55 + 0.45 * breath);
   }
 }

@@ -165,7 +165,9 @@ void Onboarding::onFrame() {
   }
   t_ += frameTime();
   const std::vector<Vec3> path = stops();
-  drawFinger(poseAt(path, t_), path);
+  // With motion turned down the fingertip rests on the word's last letter, the whole trail drawn.
+  const double atRest = kAppear + static_cast<double>(path.size() > 1 ? path.size() - 1 : 0) * kPerLetter;
+  drawFinger(poseAt(path, world().reducedMotion() ? atRest : t_), path);
 }
 
 }  // namespace ww

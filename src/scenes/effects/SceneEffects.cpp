@@ -19,7 +19,7 @@ constexpr const char* kCoinFlights = "CoinFlights";
 }  // namespace
 
 void addSceneFade(World& world, const ThemePalette& palette) {
-  if (world.frameCount() == 0) return;
+  if (world.frameCount() == 0 || world.reducedMotion()) return;
   GameObject& veil = world.create("SceneFade");
   veil.add<Canvas>().order = kFadeLayer;
   veil.setSize({Viewport::kCanvasWidth, Viewport::kCanvasHeight});

@@ -16,7 +16,7 @@ namespace ww {
 class CoinCounter;
 
 // A veil in the theme's backdrop that clears as the scene appears; nothing for the program's first
-// scene, which replaces no other.
+// scene, which replaces no other, nor while motion is turned down.
 void addSceneFade(World& world, const ThemePalette& palette);
 // Makes `label` count to each new coin value, with coins flying from the first active source (the
 // canvas centre when none is) to `icon`, which pops as they land.

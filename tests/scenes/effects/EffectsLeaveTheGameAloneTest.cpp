@@ -144,6 +144,21 @@ void play(GameHarness& game) {
   game.waitSeconds(1);
 }
 
+// The first frame where the two recordings part, shown around where they differ.
+void expectSameFrames(const Recording& a, const Recording& b, const char* aIs, const char* bIs) {
+  ASSERT_EQ(a.frames.size(), b.frames.size());
+  for (size_t i = 0; i < a.frames.size(); ++i) {
+    const std::string& x = a.frames[i];
+    const std::string& y = b.frames[i];
+    if (x == y) continue;
+    size_t at = 0;
+    while (at < x.size() && at < y.size() && x[at] == y[at]) ++at;
+    const size_t from = at > 120 ? at - 120 : 0;
+    FAIL() << "frame " << i << " differs\n" << aIs << ": ..." << x.substr(from, 240) << "\n" << bIs << ": ..."
+           << y.substr(from, 240);
+  }
+}
+
 TEST(EffectsLeaveTheGameAlone, APlaythroughWithAndWithoutThemIsTheSameFrameByFrame) {
   Recording plain, animated;
   {
@@ -157,23 +172,35 @@ TEST(EffectsLeaveTheGameAlone, APlaythroughWithAndWithoutThemIsTheSameFrameByFra
     play(game);
   }
   ASSERT_FALSE(::testing::Test::HasFailure()) << "the playthrough itself went wrong";
-  ASSERT_EQ(plain.frames.size(), animated.frames.size());
-  for (size_t i = 0; i < plain.frames.size(); ++i) {
-    const std::string& a = plain.frames[i];
-    const std::string& b = animated.frames[i];
-    if (a == b) continue;
-    size_t at = 0;
-    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
-    const size_t from = at > 120 ? at - 120 : 0;
-    FAIL() << "frame " << i << " differs\nwithout effects: ..." << a.substr(from, 240) << "\nwith effects:    ..."
-           << b.substr(from, 240);
-  }
+  expectSameFrames(plain, animated, "without effects", "with effects   ");
   EXPECT_GT(plain.frames.size(), 600u);
   // The comparison means something: the effects ran in one game and not in the other.
   EXPECT_GT(animated.framesWithThingsInFlight, 30);
   EXPECT_GT(animated.framesCounting, 30);
   EXPECT_EQ(plain.framesWithThingsInFlight + plain.framesCounting, 0);
   EXPECT_NE(plain.frames.back().find("DailyRewardsExampleCanvas"), std::string::npos);
+}
+
+// Motion turned down ends every effect at once (nothing flies, nothing counts), and the game plays
+// the same: its store, sounds, texts and shown objects, frame by frame, and its random numbers.
+TEST(EffectsLeaveTheGameAlone, WithMotionTurnedDownThePlaythroughIsTheSameFrameByFrame) {
+  Recording moving, still;
+  {
+    GameHarness game;
+    record(game, moving, true);
+    play(game);
+  }
+  {
+    GameHarness game;
+    game.screen.setPrefersReducedMotion(true);
+    record(game, still, true);
+    play(game);
+  }
+  ASSERT_FALSE(::testing::Test::HasFailure()) << "the playthrough itself went wrong";
+  expectSameFrames(moving, still, "with motion        ", "with motion turned down");
+  EXPECT_GT(moving.framesWithThingsInFlight, 30);
+  EXPECT_GT(moving.framesCounting, 30);
+  EXPECT_EQ(still.framesWithThingsInFlight + still.framesCounting, 0);
 }
 
 }  // namespace

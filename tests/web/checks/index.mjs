@@ -12,4 +12,5 @@ export default [
   'desktop-pause.mjs',
   'desktop-killed.mjs',
   'worker-update.mjs',
+  'screen-reader.mjs',
 ];
