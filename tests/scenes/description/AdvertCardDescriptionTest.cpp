@@ -1,5 +1,6 @@
-// The advert card, a platform overlay in front of every scene, is described as a dialog of its
-// own: what it says and its Skip, whose press taps the card's skip button through the pointer.
+// The house card in an advert's place, a platform overlay in front of every scene, is described as
+// a dialog of its own: its tip and its Skip, whose press taps the card's skip button through the
+// pointer.
 #include <gtest/gtest.h>
 
 #include "app/KeyboardPlay.h"
@@ -42,8 +43,8 @@ TEST(AdvertCardDescription, TheCardIsADialogAndItsSkipPressesTheCardsButton) {
 
   const DescribedScreen& screen = services.screen.current();
   ASSERT_TRUE(screen.dialog);
-  EXPECT_EQ(screen.dialog->label, "Advert");
-  EXPECT_EQ(screen.dialog->lines, std::vector<std::string>{"Your video is playing Thank you for supporting Wordwheel"});
+  EXPECT_EQ(screen.dialog->label, "Tip: " + adverts.tip().heading);
+  EXPECT_EQ(screen.dialog->lines, std::vector<std::string>{adverts.tip().text});
   ASSERT_EQ(screen.dialog->controls.size(), 1u);
   const DescribedControl& skip = screen.dialog->controls.front();
   EXPECT_EQ(skip.name, "Skip");

@@ -164,7 +164,7 @@ TEST_F(DescribedLevelOne, TheLastWordSaysTheLevelIsCompleteAndTheDialogComesInFr
   game.waitSeconds(2.2);
   ASSERT_TRUE(screen().dialog);
   EXPECT_EQ(screen().dialog->label, "Level complete!");
-  EXPECT_EQ(screen().dialog->lines, std::vector<std::string>{"Well done!"});
+  EXPECT_EQ(screen().dialog->lines, (std::vector<std::string>{"Well done!", "Fish, 1 of 20"}));
   EXPECT_EQ(names(screen().dialog->controls), (std::vector<std::string>{"Free gift", "Next level", "Main menu"}));
   EXPECT_TRUE(group(screen(), "controls")->controls.empty()) << "nothing behind the dialog can be reached";
 }

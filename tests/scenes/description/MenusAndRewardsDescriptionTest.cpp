@@ -110,7 +110,7 @@ TEST(DescribedMenus, TheShopIsADialogAndItsFreeCoinsAreSaid) {
   ASSERT_TRUE(screen.dialog);
   EXPECT_EQ(screen.dialog->label, "Shop");
   EXPECT_EQ(names(screen.dialog->controls),
-            (std::vector<std::string>{"Free 200 coins, watch a video", "Buy 240 coins", "Buy 720 coins",
+            (std::vector<std::string>{"Free 200 coins, after a short tip", "Buy 240 coins", "Buy 720 coins",
                                       "Buy 1340 coins", "Buy 2940 coins", "Buy 6240 coins", "Close"}));
   EXPECT_TRUE(screen.groups[0].controls.empty()) << "the menu behind the shop cannot be reached";
   game.screen.takeAnnouncements();

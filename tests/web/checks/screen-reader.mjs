@@ -1,8 +1,8 @@
 // The game played through the page's own words alone, as a screen reader plays it (Chromium's
 // accessibility tree, through puppeteer): level 1's letters read from the tree and typed on the
 // layer, "FOR: found" heard from the live region, the complete dialog's NEXT LEVEL found as a button
-// and pressed through the DOM, and level 2 starts. The pause dialog (behind its advert card) and the
-// shop are dialogs of buttons that take the focus and give it back; Tab on the layer walks the
+// and pressed through the DOM, and level 2 starts. The pause dialog, the shop and the tip card in
+// front of it are dialogs of buttons that take the focus and give it back; Tab on the layer walks the
 // game's controls in the game's order, the focused one shown as a caption that stays readable at
 // 200 % zoom, which the page allows. axe-core finds no violation on the main menu, a level, the
 // complete dialog and the shop. With prefers-reduced-motion a found word's boxes look the same at
@@ -137,11 +137,8 @@ export default {
     await waitForNode(page, (n) => n.role === 'heading' && n.name.startsWith('Level 2'), 'the heading of level 2');
     t.check((await prefs(page)).level === 1, 'NEXT LEVEL pressed through the DOM starts level 2: "level" is 1');
 
-    // The pause dialog, behind the advert card its button asks for.
+    // The pause dialog.
     await activate(page, 'Pause');
-    const advert = await waitForNode(page, named('dialog', 'Advert'), 'the advert card');
-    t.check(buttonsOf(advert).join() === 'Skip' && (await focusedName(page)) === 'Skip', 'the advert card is a dialog with its Skip, which has the focus');
-    await activate(page, 'Skip');
     const paused = await waitForNode(page, named('dialog', 'Paused'), 'the pause dialog');
     const behind = nodes(await tree(page), named('button', 'Shuffle')).length;
     t.check(buttonsOf(paused).join(', ') === 'Resume, Main menu' && (await focusedName(page)) === 'Resume' && behind === 0,
@@ -150,15 +147,22 @@ export default {
     await waitUntil(page, () => !document.querySelector('#description [role=dialog]:not([hidden])'), 5000, 'the pause dialog closing');
     t.check(await focusedName(page) === 'Pause', 'closed, it gives the focus back to Pause');
 
-    // The shop.
+    // The shop, and the tip card its free coins show in front of it.
     await activate(page, 'Shop');
     const shop = await waitForNode(page, named('dialog', 'Shop'), 'the shop');
-    t.check(buttonsOf(shop).join(', ') === 'Free 200 coins, watch a video, Buy 240 coins, Buy 720 coins, Buy 1340 coins, Buy 2940 coins, Buy 6240 coins, Close',
+    t.check(buttonsOf(shop).join(', ') === 'Free 200 coins, after a short tip, Buy 240 coins, Buy 720 coins, Buy 1340 coins, Buy 2940 coins, Buy 6240 coins, Close',
       `the shop is a group of buttons: ${buttonsOf(shop).join(', ')}`);
     await checkAxe(t, page, 'the shop');
+    await activate(page, 'Free 200 coins, after a short tip');
+    const card = await waitForNode(page, (n) => n.role === 'dialog' && n.name.startsWith('Tip: '), 'the tip card');
+    t.check(buttonsOf(card).join() === 'Skip' && (await focusedName(page)) === 'Skip',
+      `the tip card is a dialog ("${card.name}") with its Skip, which has the focus`);
+    await activate(page, 'Skip');
+    await waitForNode(page, named('dialog', 'Shop'), 'the shop again');
+    t.check(await focusedName(page) === 'Free 200 coins, after a short tip', 'skipped, the card gives the focus back to the shop\'s free coins');
     await activate(page, 'Close');
     await waitUntil(page, () => !document.querySelector('#description [role=dialog]:not([hidden])'), 5000, 'the shop closing');
-    t.check(await focusedName(page) === 'Shop', 'closed, the shop gives the focus back');
+    t.check(await focusedName(page) === 'Shop', 'closed, the shop gives the focus back to Shop');
 
     // Tab on the layer: the game's controls in the game's order, the focused one seen.
     const order = [];

@@ -28,7 +28,9 @@
 
   let shown = { title: "", groups: [], dialog: null };
   let shownDialog = null;      // the id of the dialog shown, or null
-  let focusBeforeDialog = "";  // the control to go back to when it closes
+  // For each dialog shown, the control that had the focus when it opened: where the focus goes back
+  // to when it closes (a dialog may open over another, as the tip card over the shop).
+  const focusBefore = new Map();
   const kKeptSayings = 4;
 
   const game = (name, ...args) => {
@@ -129,7 +131,10 @@
     }, (section, g) => fillGroup(section, g, "h2"));
     const opened = next.dialog && next.dialog.id !== shownDialog;
     const closed = shownDialog !== null && (!next.dialog || next.dialog.id !== shownDialog);
-    if (opened && focusedId) focusBeforeDialog = focusedId;
+    const closing = shownDialog;
+    // Back to a dialog that was under the one closing (the shop, under its tip card).
+    const returning = !!next.dialog && focusBefore.has(next.dialog.id);
+    if (opened && !returning) focusBefore.set(next.dialog.id, focusedId);
     if (next.dialog) {
       // A dialog opened afresh starts empty, so its controls are new.
       if (opened) dialog.replaceChildren();
@@ -143,16 +148,20 @@
     // The focus follows the player into a dialog and back out of it, and to the new screen's
     // heading when the control that had it has gone; a player on the canvas keeps the canvas.
     const ours = hadFocus || focusIsNowhere() || focusIsHere();
+    const usable = (button) => button && !button.disabled && !button.closest("[inert]") ? button : null;
+    const back = closed && !titleChanged ? usable(buttonOf(focusBefore.get(closing) || "")) : null;
+    if (closed && returning) focusBefore.delete(closing);
+    if (!next.dialog) focusBefore.clear();
     if (!ours) return;
     if (opened) {
-      (firstTabStop(dialog) || heading).focus();
+      // Into the dialog: where the player was in it, when it shows again from under another.
+      (back && dialog.contains(back) ? back : firstTabStop(dialog) || heading).focus();
     } else if (closed) {
       // Back where the player was, unless the dialog led to another screen (the loading cover).
-      const back = !titleChanged && buttonOf(focusBeforeDialog);
-      (back && !back.disabled && !back.closest("[inert]") ? back : titleChanged ? heading : firstTabStop(screen) || heading).focus();
+      (back || (titleChanged ? heading : firstTabStop(screen) || heading)).focus();
     } else if (!focusIsHere()) {
-      const again = focusedId && buttonOf(focusedId);
-      (again && !again.closest("[inert]") && !titleChanged ? again : heading).focus();
+      const again = usable(focusedId && buttonOf(focusedId));
+      (again && !titleChanged ? again : heading).focus();
     }
   }
 
