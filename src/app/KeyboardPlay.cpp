@@ -127,10 +127,12 @@ bool KeyboardPlay::press(World& world, const DescribedControl& control) {
   return true;
 }
 
+// The ring goes where the description's focus went; a control it cannot ring (a letter, the card's
+// Skip) takes it away.
 void KeyboardPlay::focusOn(World& world, const DescribedControl& control) {
   GameObject* button = control.button.get();
-  if (!button || !control.tabStop || !reachable(world, *button, button)) return;
-  focus_ = button;
+  const bool ringable = button && control.tabStop && reachable(world, *button, button);
+  focus_ = ringable ? button : nullptr;
   showFocus(world);
 }
 

@@ -218,6 +218,10 @@ TEST_F(DescribedLevelOne, AFocusRequestPutsTheKeyboardsRingOnThatButton) {
   EXPECT_EQ(keyboard.focused(), &game.object("HintButton"));
   type({KeyPress::key(Kind::Enter)});
   EXPECT_EQ(game.store.getInt("Coins"), 30) << "Enter pressed the focused hint";
+  ASSERT_TRUE(game.screen.focus("letter1"));
+  game.frames(2);
+  EXPECT_EQ(keyboard.focused(), nullptr) << "the focus on a letter, which Tab does not reach: no ring";
+  EXPECT_FALSE(game.object("KeyboardFocus").activeSelf());
 }
 
 TEST_F(DescribedLevelOne, TheDescriptionIsHandedOverOnlyWhenItChanges) {
