@@ -172,7 +172,7 @@ DescribedControl GamePlayDescriber::describeButton(GameObject& button) const {
     if (name == std::string(toggle) + "OnButton" || name == std::string(toggle) + "OffButton") {
       control.id = toggle;
       control.name = toggle;
-      control.on = name.find("On") != std::string::npos;
+      control.on = name.ends_with("OnButton");
     }
   // The tap areas over the words, in answer order: each shows its word's meaning.
   if (name.starts_with("MeaningTap")) {

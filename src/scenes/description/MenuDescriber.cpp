@@ -63,7 +63,7 @@ DescribedControl MenuDescriber::describeButton(GameObject& button) const {
   const GameObject* holder = button.parent();
   if (holder && holder->name() == "ThemePanel" && button.name() != names::kThemeBackButton) {
     control.name += " theme";
-    control.on = std::to_string(SavedState(prefs()).theme() + 1) == button.name();
+    control.on = std::to_string(static_cast<long long>(SavedState(prefs()).theme()) + 1) == button.name();
   }
   return control;
 }
