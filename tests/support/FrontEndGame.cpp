@@ -5,7 +5,7 @@
 namespace ww::test {
 
 FrontEndGame::FrontEndGame(AdvertService& frontAdverts, Painter& frontPainter)
-    : program_(ProgramOptions{}, Program::Mode::Headless, {audio, frontAdverts, links, frontPainter}),
+    : program_(ProgramOptions{}, Program::Mode::Headless, {audio, frontAdverts, links, frontPainter, screen}),
       driver_(nullptr, [this] { frames(1); }) {
   program_.useStore(store);
   program_.log().setEcho(false);

@@ -62,6 +62,8 @@ DescribedControl MenuDescriber::describeButton(GameObject& button) const {
   }
   const GameObject* holder = button.parent();
   if (holder && holder->name() == "ThemePanel" && button.name() != names::kThemeBackButton) {
+    // The swatch's name, not the letters of the small game screen drawn on it.
+    if (const GameObject* name = button.findChild("Text")) control.name = spokenCaption(*name);
     control.name += " theme";
     control.on = std::to_string(static_cast<long long>(SavedState(prefs()).theme()) + 1) == button.name();
   }
