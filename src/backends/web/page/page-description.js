@@ -33,9 +33,10 @@
   const focusBefore = new Map();
   const kKeptSayings = 4;
 
+  // The game's functions, once it runs (the page reads the motion setting itself at the start).
   const game = (name, ...args) => {
     const call = Module["_wordwheel_" + name];
-    if (!call) return;
+    if (!call || !Module.calledRun) return;
     if (typeof args[0] === "string") Module.ccall("wordwheel_" + name, null, ["string"], args);
     else call(...args);
   };
