@@ -233,6 +233,7 @@ class ScreenLayout {
 struct WindowSize {
   int width, height;
 };
+void PrintTo(const WindowSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
 
 class BoardLayoutTest : public ::testing::TestWithParam<WindowSize> {
  protected:
