@@ -88,6 +88,14 @@ const std::vector<Screen> kScreens{
        playLevelOne(g);
        g.waitSeconds(2.5);
      }},
+    {"the rate-us dialog over the complete dialog",
+     [](GameHarness& g) {
+       g.store.setInt("ratecounter", 2);
+       playLevelOne(g);
+       g.waitSeconds(2.5);
+       ASSERT_TRUE(g.screen.current().dialog);
+       EXPECT_EQ(g.screen.current().dialog->label, "Rate Wordwheel");
+     }},
     {"the reward scene", [](GameHarness& g) { g.loadScene("DailyRewardsExampleCanvas"); }},
     {"the reward popup",
      [](GameHarness& g) {
