@@ -114,6 +114,8 @@ ScriptRunner::ScriptRunner(const ProgramOptions& options, std::ostream& out, std
       driver_(nullptr, [this] { frame(); }) {
   program_.onWorldBuilt([this](World& world) { world.observeMessages(this); });
   headless_.adverts.setLook([this] { return advertLook(themePalette(SavedState(program_.prefs()).theme())); });
+  // No command reads the screen's description, so the scenes need not make one.
+  headless_.screen.setListening(false);
 }
 
 // The world goes first: its last callbacks may still send messages to this observer.

@@ -97,8 +97,18 @@ GamePlayDescriber::Board GamePlayDescriber::read() const {
 
 // ---- what the screen shows -------------------------------------------------------------------
 
-void GamePlayDescriber::describe(DescribedScreen& screen) {
+// The board, the title and the coins are all describe() reads besides the buttons in sight.
+bool GamePlayDescriber::lookAgain(bool moved) {
   now_ = read();
+  const std::string heading = textOf(world(), "LevelNumber") + textOf(world(), "PackName") + textOf(world(), "PackLevel") +
+                              " " + std::to_string(SavedState(prefs()).coins());
+  const bool changed = moved || !(now_ == described_) || heading != describedHeading_;
+  described_ = now_;
+  describedHeading_ = heading;
+  return changed;
+}
+
+void GamePlayDescriber::describe(DescribedScreen& screen) {
   const Board& board = now_;
   const std::string pack = sentenceCase(textOf(world(), "PackName"));
   screen.title = "Level " + textOf(world(), "LevelNumber");

@@ -30,6 +30,7 @@ class GamePlayDescriber : public ScreenDescriber {
   void onFirstFrame() override;
 
  protected:
+  bool lookAgain(bool moved) override;
   void describe(DescribedScreen& screen) override;
   void noticeChanges(std::vector<std::string>& news) override;
   DescribedControl describeButton(GameObject& button) const override;
@@ -41,6 +42,7 @@ class GamePlayDescriber : public ScreenDescriber {
   };
   // What the news is read from, frame to frame.
   struct Board {
+    bool operator==(const Board&) const = default;
     std::string built;
     std::vector<std::string> wheel;
     std::vector<std::vector<bool>> found;  // per row, per box
@@ -61,8 +63,10 @@ class GamePlayDescriber : public ScreenDescriber {
   bool hintedNow(const GameObject& box) const;
 
   std::vector<Row> rows_;
-  Board now_;  // read by describe(), which runs before noticeChanges() each frame
+  Board now_;  // read each frame by lookAgain(), before describe() and noticeChanges()
   Board last_;
+  Board described_;
+  std::string describedHeading_;
   // The letters that follow a letter given back, typed again: not said a second time.
   std::string retyping_;
 };

@@ -32,22 +32,26 @@ void ScreenDescriber::onFirstFrame() { coins_ = SavedState(prefs()).coins(); }
 void ScreenDescriber::onFrame() {
   ScreenDescription& screen = world().context().screen;
   if (!screen.listening()) return;
-  sight_.refresh(world());
-
-  DescribedScreen now;
-  now.dialog = overlayInFront(world());
-  if (!now.dialog)
-    if (const GameObject* dialog = sight_.dialog()) now.dialog = describeDialog(*dialog);
-  describe(now);
+  const bool moved = sight_.refresh(world());
+  // A dialog's texts are read while it shows; otherwise the scene says whether its words may have
+  // changed.
+  const bool inFront = world().overlayShown() || sight_.dialog();
+  if (lookAgain(moved) || inFront || !toldOnce_) {
+    DescribedScreen now;
+    now.dialog = overlayInFront(world());
+    if (!now.dialog)
+      if (const GameObject* dialog = sight_.dialog()) now.dialog = describeDialog(*dialog);
+    describe(now);
+    if (!toldOnce_ || now != told_) {
+      told_ = now;
+      toldOnce_ = true;
+      screen.describe(std::move(now));
+    }
+  }
 
   std::vector<std::string> news;
   noticeChanges(news);
   noticeCoins(news);
-  if (!toldOnce_ || now != told_) {
-    told_ = now;
-    toldOnce_ = true;
-    screen.describe(std::move(now));
-  }
   if (!news.empty()) screen.announce(joined(news));
 }
 

@@ -30,10 +30,18 @@ class ScreenDescriber : public Behaviour {
   DescribedGroup describeDialog(const GameObject& dialog) const;
 
  protected:
-  // The screen's title and its groups, in reading order; each frame, before noticeChanges(). A
-  // dialog or overlay in front is added by the base; the groups are still what lies behind it.
+  // Each frame, first: whether what describe() reads may have changed since it last ran; `moved`,
+  // whether the buttons in sight or the dialog in front changed. By default, always.
+  virtual bool lookAgain(bool moved) {
+    (void)moved;
+    return true;
+  }
+  // The screen's title and its groups, in reading order, when lookAgain() says so (and each frame
+  // while a dialog shows). A dialog or overlay in front is added by the base; the groups are still
+  // what lies behind it.
   virtual void describe(DescribedScreen& screen) = 0;
-  // What happened since the last frame, each a short sentence, in the order to be said.
+  // What happened since the last frame, each a short sentence, in the order to be said; each frame,
+  // after lookAgain().
   virtual void noticeChanges(std::vector<std::string>& news) { (void)news; }
   // A button as a control; by default it is called what it says, with its locked and done marks,
   // and its id is its path.

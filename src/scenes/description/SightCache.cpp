@@ -52,14 +52,16 @@ std::vector<float> SightCache::key(const World& world) const {
 }
 
 bool SightCache::refresh(const World& world) {
+  bool sameTargets = gathered_;
   if (!gathered_ || world.treeChanges() != tree_) {
+    const std::vector<Handle<GameObject>> before = std::move(targets_);
     gatherTargets(world);
     tree_ = world.treeChanges();
+    sameTargets = gathered_ && before == targets_;
     gathered_ = true;
-    key_.clear();
   }
   std::vector<float> now = key(world);
-  if (!key_.empty() && now == key_) return false;
+  if (sameTargets && now == key_) return false;
   key_ = std::move(now);
   buttons_ = buttonsInSight(world);
   dialog_ = world.overlayShown() ? nullptr : dialogInFront(world);

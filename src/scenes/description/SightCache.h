@@ -1,7 +1,8 @@
 #pragma once
 // The buttons in sight and the dialog in front, looked for again only when what they depend on
-// changed: the tree (World::treeChanges), the window's size, an overlay shown or gone, or where a
-// button or an input-blocking panel is drawn, or whether a button is enabled. A screen describer
+// changed: the buttons and input-blocking panels shown (gathered again when the tree changed,
+// World::treeChanges), where each is drawn and whether a button is enabled, the window's size, an
+// overlay shown or gone. A screen describer
 // asks each frame; most frames nothing moved and the last answer stands.
 //
 //   SightCache sight;
