@@ -23,6 +23,9 @@
   const said = document.createElement("div");
   said.setAttribute("role", "status");
   said.setAttribute("aria-live", "polite");
+  // Each saying is read as it is added, not the region again as a whole (a status is atomic).
+  said.setAttribute("aria-atomic", "false");
+  said.setAttribute("aria-relevant", "additions");
   said.className = "said";
   root.append(heading, screen, dialog, said);
 
