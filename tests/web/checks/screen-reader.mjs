@@ -110,6 +110,17 @@ export default {
       `the main menu is a group of buttons: ${buttonsOf(menu).join(', ')}`);
     await checkAxe(t, page, 'the main menu');
 
+    // A menu panel giving way to another: the focus goes to the first button of the new one.
+    await page.evaluate(() => [...document.querySelectorAll('#description button')].find((b) => b.textContent === 'Levels').focus());
+    await activate(page, 'Levels');
+    const packs = await waitForNode(page, named('group', 'Choose a pack'), 'the packs');
+    await sleep(200);
+    t.check(await focusedName(page) === buttonsOf(packs)[0], `Levels opens the packs with the focus on the first: ${buttonsOf(packs)[0]}`);
+    await activate(page, 'Back');
+    await waitForNode(page, named('group', 'Main menu'), 'the main menu again');
+    await sleep(200);
+    t.check(await focusedName(page) === 'Play', 'Back goes back to the main menu with the focus on Play');
+
     // Level 1 through the layer alone.
     await activate(page, 'Play');
     const letters = await waitForNode(page, named('group', 'Letters'), 'the letters of level 1');

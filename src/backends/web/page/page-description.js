@@ -164,8 +164,10 @@
       // Back where the player was, unless the dialog led to another screen (the loading cover).
       (back || (titleChanged ? heading : firstTabStop(screen) || heading)).focus();
     } else if (!focusIsHere()) {
+      // The control that had the focus went (a menu panel gave way to another): the same control
+      // again if it is back, else the first of the panel in sight, or the new screen's heading.
       const again = usable(focusedId && buttonOf(focusedId));
-      (again && !titleChanged ? again : heading).focus();
+      (again && !titleChanged ? again : titleChanged ? heading : firstTabStop(screen) || heading).focus();
     }
   }
 
