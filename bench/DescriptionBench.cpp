@@ -1,8 +1,8 @@
 // What telling the screen in words costs a frame: a six-row level (level 32) played from the
-// keyboard, its words but the last typed and found, and then found again, one frame at a time, with a screen description that is read
-// (as in the browser) and with one that is not (the desktop window). The difference is the
-// describers' work: reading the board, looking again at the buttons in sight when they moved, and
-// saying what happened.
+// keyboard, its words but the last typed and found, and then found again, one frame at a time, with
+// a screen description that is read (as in the browser) and with one that is not (the desktop
+// window). The difference is the describers' work: reading the board, looking again at the buttons
+// in sight when they moved, and saying what happened.
 //
 //   build/default/bench/bench_description
 #include <benchmark/benchmark.h>

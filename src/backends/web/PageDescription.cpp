@@ -15,7 +15,9 @@ PageDescription* PageDescription::page_ = nullptr;
 
 PageDescription::PageDescription() {
   page_ = this;
-  reducedMotion_ = EM_ASM_INT({ return Module.wordwheelDescription ? Module.wordwheelDescription.reducedMotion() : 0; });
+  reducedMotion_ = EM_ASM_INT({
+    return Module.wordwheelDescription ? Module.wordwheelDescription.reducedMotion() : 0;
+  });
 }
 
 PageDescription::~PageDescription() {

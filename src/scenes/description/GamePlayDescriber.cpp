@@ -100,8 +100,8 @@ GamePlayDescriber::Board GamePlayDescriber::read() const {
 // The board, the title and the coins are all describe() reads besides the buttons in sight.
 bool GamePlayDescriber::lookAgain(bool moved) {
   now_ = read();
-  const std::string heading = textOf(world(), "LevelNumber") + textOf(world(), "PackName") + textOf(world(), "PackLevel") +
-                              " " + std::to_string(SavedState(prefs()).coins());
+  const std::string heading = textOf(world(), "LevelNumber") + textOf(world(), "PackName") +
+                              textOf(world(), "PackLevel") + " " + std::to_string(SavedState(prefs()).coins());
   const bool changed = moved || !(now_ == described_) || heading != describedHeading_;
   described_ = now_;
   describedHeading_ = heading;

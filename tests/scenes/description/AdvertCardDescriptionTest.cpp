@@ -19,8 +19,8 @@ TEST(AdvertCardDescription, TheCardIsADialogAndItsSkipPressesTheCardsButton) {
   HeadlessServices services;
   LocalAdvertService adverts(5.0);
   Context context = services.context();
-  Context withCard{context.prefs, context.clock,  context.random, context.log,     context.audio,
-                   adverts,       context.links,  context.screen, context.settings, context.painter};
+  Context withCard{context.prefs, context.clock, context.random, context.log,      context.audio,
+                   adverts,       context.links, context.screen, context.settings, context.painter};
   SceneRegistry scenes;
   scenes.add("Shop", [](World& world) {
     GameObject& canvas = makeNode(world, nullptr, "Canvas", {}, {1080, 1920});

@@ -110,8 +110,8 @@ TEST_F(DescribedLevelOne, ALevelIsToldByItsTitleCoinsLettersRowsAndControls) {
                                                       "Row 3: 3 letters, not found"}));
   const DescribedGroup* controls = group(screen(), "controls");
   ASSERT_TRUE(controls);
-  EXPECT_EQ(names(controls->controls), (std::vector<std::string>{"Pause", "Shop", "Shuffle", "Hint, 30 coins", "Sound",
-                                                                 "Music"}));
+  EXPECT_EQ(names(controls->controls),
+            (std::vector<std::string>{"Pause", "Shop", "Shuffle", "Hint, 30 coins", "Sound", "Music"}));
   EXPECT_EQ(controls->controls[4].on, std::optional<bool>(true)) << "sound is on";
   EXPECT_FALSE(screen().dialog);
 }
@@ -126,7 +126,8 @@ TEST_F(DescribedLevelOne, WhatThePlayerDoesIsSaid) {
   const std::vector<Case> cases{
       {"a word of the level", {KeyPress::of('O'), KeyPress::of('R'), enter}, {"O", "R", "OR: found"}},
       {"the same word again", {KeyPress::of('O'), KeyPress::of('R'), enter}, {"O", "R", "OR: already found"}},
-      {"letters that are no word", {KeyPress::of('R'), KeyPress::of('O'), KeyPress::of('F'), enter},
+      {"letters that are no word",
+       {KeyPress::of('R'), KeyPress::of('O'), KeyPress::of('F'), enter},
        {"R", "O", "F", "ROF: not a word of this level"}},
       {"a letter given back, then the word",
        {KeyPress::of('O'), KeyPress::of('R'), KeyPress::key(Kind::Backspace), KeyPress::of('F'), enter},
@@ -261,8 +262,10 @@ TEST(DescribedMeanings, AFoundWordsMeaningIsAControlAndIsSaidWhenShown) {
   game.frames(2);
   const std::string definition = game.text("MeaningText");
   ASSERT_FALSE(definition.empty());
-  EXPECT_EQ(game.screen.takeAnnouncements(), std::vector<std::string>{"OWL, " + game.text("MeaningKind") + ": " + definition});
-  EXPECT_EQ(group(game.screen.current(), "answers")->lines.back(), "OWL, " + game.text("MeaningKind") + ": " + definition);
+  EXPECT_EQ(game.screen.takeAnnouncements(),
+            std::vector<std::string>{"OWL, " + game.text("MeaningKind") + ": " + definition});
+  EXPECT_EQ(group(game.screen.current(), "answers")->lines.back(),
+            "OWL, " + game.text("MeaningKind") + ": " + definition);
 }
 
 TEST(DescribedNowhere, NoOneReadingMeansNothingIsDescribed) {

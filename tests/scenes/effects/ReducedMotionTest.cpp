@@ -87,9 +87,7 @@ const std::vector<Case> kCases{
        return g.object("CoinsText").get<Label>()->drawnText() + " " + std::to_string(count(g, "FlyingCoin"));
      }},
     {"the complete dialog opens at its full size", [](GameHarness&) {}, completeLevelOne,
-     [](GameHarness& g) {
-       return std::to_string(g.object("CompleteDialog/Card").get<Animator>()->popScale());
-     }},
+     [](GameHarness& g) { return std::to_string(g.object("CompleteDialog/Card").get<Animator>()->popScale()); }},
     {"the card closes up over the taken gift", [](GameHarness&) {},
      [](GameHarness& g) {
        completeLevelOne(g);
