@@ -34,11 +34,15 @@ ensure_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq "${missing[@]}"
 }
 
-# Configures the preset on first use (or when its cache is gone), then builds it.
+# Warnings are errors where WORDWHEEL_WERROR=ON (.ci/run sets it).
+werror_option() { echo "-DWORDWHEEL_WERROR=${WORDWHEEL_WERROR:-OFF}"; }
+
+# Configures the preset on first use (or when its cache is gone, or the warnings setting changed),
+# then builds it.
 build_preset() {
-  local preset=$1
-  if [ ! -f "build/$preset/CMakeCache.txt" ]; then
-    cmake --preset "$preset" >/dev/null
+  local preset=$1 cache="build/$1/CMakeCache.txt"
+  if [ ! -f "$cache" ] || ! grep -qx "WORDWHEEL_WERROR:BOOL=${WORDWHEEL_WERROR:-OFF}" "$cache"; then
+    cmake --preset "$preset" "$(werror_option)" >/dev/null
   fi
   cmake --build --preset "$preset"
 }

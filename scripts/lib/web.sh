@@ -131,12 +131,13 @@ build_web() {
   if [ "$(cat build/web-build/.web-deps 2>/dev/null)" != "$WEB_DEPS" ]; then
     rm -rf build/web-build
   fi
-  if [ ! -f build/web-build/CMakeCache.txt ]; then
+  if [ ! -f build/web-build/CMakeCache.txt ] ||
+    ! grep -qx "WORDWHEEL_WERROR:BOOL=${WORDWHEEL_WERROR:-OFF}" build/web-build/CMakeCache.txt; then
     # The compiler and linker run with the toolchain's environment, so a plain cmake --build works too.
     local launcher="env;EM_CONFIG=$EM_CONFIG;NODE_PATH=$NODE_PATH"
     emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" -DCMAKE_CXX_LINKER_LAUNCHER="$launcher" \
-      -DWORDWHEEL_WEB_PREFIX="$WEB_PREFIX" -DWORDWHEEL_WEB_SITE="$PWD/build/web" >/dev/null
+      -DWORDWHEEL_WEB_PREFIX="$WEB_PREFIX" -DWORDWHEEL_WEB_SITE="$PWD/build/web" "$(werror_option)" >/dev/null
     echo "$WEB_DEPS" >build/web-build/.web-deps
   fi
   cmake --build build/web-build --target wordwheel

@@ -77,7 +77,7 @@ Decimal shortest(float magnitude) {
 
 std::string scientific(const Decimal& d) {
   std::string text(1, d.digits[0]);
-  if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+  if (d.digits.size() > 1) text.append(1, '.').append(d.digits, 1);
   const int e = std::abs(d.exponent);
   text += d.exponent < 0 ? "e-" : "e+";
   if (e < 10) text += '0';

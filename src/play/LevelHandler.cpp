@@ -437,7 +437,8 @@ void LevelHandler::givecoinsanimation() {
   if (builtWord() != words.back()) return;
   const int amount = giftAmount(words.back().size(), givecoinds);
   if (GameObject* floating = coinanitext.get()) {
-    if (auto label = floating->getInChildren<Label>(); !label.empty()) label.front()->setText("+" + std::to_string(amount));
+    if (auto label = floating->getInChildren<Label>(); !label.empty())
+      label.front()->setText(std::string(1, '+').append(std::to_string(amount)));
     floating->setActive(true);
   }
   const int balance = SavedState(prefs()).addCoins(amount);

@@ -56,7 +56,7 @@ bool DailyRewards::readLastRewardTime() {
     return true;
   }
   if (text != warnedAbout_) {
-    log().warning("\"" + std::string(LAST_REWARD_TIME.name) +
+    log().warning(std::string(1, '"').append(LAST_REWARD_TIME.name) +
                   "\" holds an unreadable date; the calendar starts again at day 1");
     warnedAbout_ = text;
   }

@@ -1,10 +1,10 @@
 #ifdef WORDWHEEL_MANUAL_PAGE
 // The manual page (data/wordwheel.6.in, as CMake fills it in) against what the program does.
 #include <gtest/gtest.h>
+#include <re2/re2.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -21,9 +21,8 @@ std::vector<std::string> manualPageLines() {
   std::vector<std::string> lines;
   std::istringstream page(readFile(WORDWHEEL_MANUAL_PAGE));
   for (std::string line; std::getline(page, line);) {
-    line = std::regex_replace(line, std::regex(R"(\\-)"), "-");
-    line = std::regex_replace(line, std::regex(R"(\\f[BIRP])"), "");
-    line = std::regex_replace(line, std::regex("\""), "");
+    RE2::GlobalReplace(&line, R"(\\-)", "-");
+    RE2::GlobalReplace(&line, R"(\\f[BIRP]|")", "");
     lines.push_back(line);
   }
   return lines;
@@ -34,12 +33,12 @@ std::set<std::string> tagsInSection(const std::string& name) {
   const std::vector<std::string> lines = manualPageLines();
   std::set<std::string> tags;
   bool inSection = false;
-  static const std::regex tagLine(R"(^\.(B|BI|BR|I|IB|IR) +([^ ,]+))");
+  static const RE2 tagLine(R"(^\.(?:B|BI|BR|I|IB|IR) +([^ ,]+))");
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].starts_with(".SH ")) inSection = lines[i] == ".SH " + name;
-    std::smatch match;
-    if (inSection && lines[i] == ".TP" && i + 1 < lines.size() && std::regex_search(lines[i + 1], match, tagLine))
-      tags.insert(match[2]);
+    std::string tag;
+    if (inSection && lines[i] == ".TP" && i + 1 < lines.size() && RE2::PartialMatch(lines[i + 1], tagLine, &tag))
+      tags.insert(tag);
   }
   return tags;
 }
@@ -47,9 +46,9 @@ std::set<std::string> tagsInSection(const std::string& name) {
 std::set<std::string> optionsOfHelp() {
   const std::string help = commandLineHelp();
   std::set<std::string> options;
-  static const std::regex option(R"(--[a-z][a-z-]*)");
-  for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator(); ++it)
-    options.insert(it->str());
+  static const RE2 option(R"((--[a-z][a-z-]*))");
+  re2::StringPiece rest(help);
+  for (std::string found; RE2::FindAndConsume(&rest, option, &found);) options.insert(found);
   return options;
 }
 
@@ -69,12 +68,12 @@ TEST(ManualPageTest, EveryOptionDescribedIsOneTheProgramTakes) {
 // The variables the game itself reads, found where it reads them: every getenv("NAME") in src/.
 TEST(ManualPageTest, EveryEnvironmentVariableTheGameReadsIsDescribed) {
   std::set<std::string> read;
-  static const std::regex getenvCall(R"re(getenv\("([A-Z_0-9]+)"\))re");
+  static const RE2 getenvCall(R"re(getenv\("([A-Z_0-9]+)"\))re");
   for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(WORDWHEEL_SOURCE_DIR) + "/src")) {
     if (!entry.is_regular_file()) continue;
     const std::string source = readFile(entry.path());
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), getenvCall); it != std::sregex_iterator(); ++it)
-      read.insert((*it)[1]);
+    re2::StringPiece rest(source);
+    for (std::string name; RE2::FindAndConsume(&rest, getenvCall, &name);) read.insert(name);
   }
   ASSERT_TRUE(read.contains("XDG_DATA_HOME")) << "the search for getenv calls found too little";
   std::string described;
@@ -83,7 +82,7 @@ TEST(ManualPageTest, EveryEnvironmentVariableTheGameReadsIsDescribed) {
   ASSERT_NE(section, std::string::npos);
   const std::string environment = described.substr(section, described.find(".SH ", section + 1) - section);
   for (const std::string& name : read)
-    EXPECT_TRUE(std::regex_search(environment, std::regex("\\n\\.BR? ([A-Z_, ]* )?" + name + "[ ,\\n]")))
+    EXPECT_TRUE(RE2::PartialMatch(environment, "\\n\\.BR? ([A-Z_, ]* )?" + RE2::QuoteMeta(name) + "[ ,\\n]"))
         << "the game reads " << name << "; the manual page's ENVIRONMENT does not describe it";
 }
 

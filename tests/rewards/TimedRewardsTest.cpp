@@ -1,8 +1,7 @@
 // The timed reward: a wait of maxTime from a saved start, so closed time counts and paused time
 // does not; its panel's countdown, claim and reset.
 #include <gtest/gtest.h>
-
-#include <regex>
+#include <re2/re2.h>
 
 #include "rewards/Countdown.h"
 #include "rewards/TimedRewards.h"
@@ -38,7 +37,7 @@ TEST_F(TimedRewardsTest, TimeWithTheProgramClosedCountsTowardTheWait) {
   game.waitSeconds(10 * 60);
   game.clock.advance(TimeSpan::fromSeconds(20 * 60));
   game.restart(kScene);
-  EXPECT_TRUE(std::regex_match(game.text("TimedTimerText"), std::regex("00:(30:00|29:59)")))
+  EXPECT_TRUE(RE2::FullMatch(game.text("TimedTimerText"), "00:(30:00|29:59)"))
       << game.text("TimedTimerText");
 }
 

@@ -1,11 +1,11 @@
 // Anything a player can do, at random, across the three scenes: the game never crashes (the
 // sanitizer build runs this too) and after every event the saved state holds its invariants.
 #include <gtest/gtest.h>
+#include <re2/re2.h>
 
 #include <deque>
 #include <iostream>
 #include <map>
-#include <regex>
 
 #include "platform/LineSegment.h"
 #include "play/LevelHandler.h"
@@ -22,10 +22,10 @@ constexpr size_t kRecentEvents = 12;
 
 // The trail's segments "Line0".."Line5" alive now, by name.
 std::map<std::string, int> lineSegments(World& world) {
-  static const std::regex kLineName("Line[0-9]+");
+  static const RE2 kLineName("Line[0-9]+");
   std::map<std::string, int> lines;
   world.forEachObject([&lines](GameObject& o) {
-    if (!o.isDestroying() && o.get<LineSegment>() && std::regex_match(o.name(), kLineName)) ++lines[o.name()];
+    if (!o.isDestroying() && o.get<LineSegment>() && RE2::FullMatch(o.name(), kLineName)) ++lines[o.name()];
   });
   return lines;
 }
