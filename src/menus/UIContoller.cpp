@@ -76,7 +76,7 @@ void UIContoller::onFirstFrame() {
 }
 
 void UIContoller::muteMusicWhenAsked() {
-  if (keys::kMusic.read(prefs()) != 1) return;
+  if (!SavedState(prefs()).musicMuted()) return;
   if (SoundPlayer* music = object().get<SoundPlayer>()) music->mute = true;
 }
 
@@ -135,7 +135,7 @@ void UIContoller::writeUnlockedPack() {
 // ---- sound, adverts, scene loads --------------------------------------------------------------
 
 void UIContoller::playButtonAudio() {
-  if (keys::kSound.read(prefs()) != 0) return;
+  if (!SavedState(prefs()).soundOn()) return;
   if (SoundPlayer* click = buttonSoundSource.get()) click->play();
 }
 

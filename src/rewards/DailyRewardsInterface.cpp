@@ -13,7 +13,6 @@
 #include "rewards/DailyRewardUI.h"
 #include "rewards/DailyRewards.h"
 #include "state/GameNames.h"
-#include "state/PrefKeys.h"
 #include "state/SavedState.h"
 
 namespace ww {
@@ -146,7 +145,7 @@ void DailyRewardsInterface::OnAdvanceHourClick() {
 }
 
 void DailyRewardsInterface::btnsound() {
-  if (keys::kSound.read(prefs()) != 0) return;
+  if (!SavedState(prefs()).soundOn()) return;
   if (SoundPlayer* player = buttonSoundSource.get()) player->play();
 }
 

@@ -3,12 +3,12 @@
 #include "platform/GameObject.h"
 #include "platform/PrefStore.h"
 #include "platform/SoundPlayer.h"
-#include "state/PrefKeys.h"
+#include "state/SavedState.h"
 
 namespace ww {
 
 void rewardsceui::onFirstFrame() {
-  if (keys::kMusic.read(prefs()) != 1) return;
+  if (!SavedState(prefs()).musicMuted()) return;
   if (auto* music = object().get<SoundPlayer>()) music->mute = true;
 }
 

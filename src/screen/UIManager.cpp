@@ -49,7 +49,7 @@ const Operations& UIManager::operations() const {
 // ---- helpers ---------------------------------------------------------------------------------
 
 void UIManager::playEffect(const SoundClip& clip) {
-  if (keys::kSound.read(prefs()) != 0) return;
+  if (!SavedState(prefs()).soundOn()) return;
   SoundPlayer* player = audioSource.get();
   if (!player) return;
   player->clip = clip;
@@ -110,7 +110,7 @@ void UIManager::themeno() {
 }
 
 void UIManager::onFirstFrame() {
-  if (keys::kMusic.read(prefs()) == 1) {
+  if (SavedState(prefs()).musicMuted()) {
     if (SoundPlayer* player = music()) player->mute = true;
     show(musiconn, false);
     show(musicofff, true);

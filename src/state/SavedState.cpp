@@ -23,8 +23,6 @@ int SavedState::addCoins(int amount) {
   return balance;
 }
 
-int SavedState::level() const { return keys::kLevel.read(prefs_); }
-int SavedState::unlock() const { return keys::kUnlock.read(prefs_); }
 bool SavedState::soundOn() const { return keys::kSound.read(prefs_) == 0; }
 bool SavedState::musicMuted() const { return keys::kMusic.read(prefs_) == 1; }
 int SavedState::theme() const { return keys::kThemePrefs.read(prefs_); }

@@ -20,8 +20,6 @@ class SavedState {
   void setCoins(int coins);
   // Adds (or with a negative amount takes) coins and returns the new balance.
   int addCoins(int amount);
-  int level() const;
-  int unlock() const;
   // Effects play only while "sound" reads 0; "music" exactly 1 mutes the music.
   bool soundOn() const;
   bool musicMuted() const;

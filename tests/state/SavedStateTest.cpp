@@ -14,7 +14,6 @@ TEST(SavedState, AFreshStoreReadsAsTheDefaults) {
   MemoryStore prefs;
   SavedState state(prefs);
   EXPECT_EQ(state.coins(), 0);
-  EXPECT_EQ(state.level(), 0);
   EXPECT_TRUE(state.soundOn());
   EXPECT_FALSE(state.musicMuted());
   EXPECT_EQ(keys::kTextBackground.read(prefs), 0.0f);
