@@ -201,7 +201,6 @@ include(CPack)
 
 # ---- checks of the installed data (the package test in scripts/test checks the package itself) ----
 if(TARGET wordwheel_tests AND NOT EMSCRIPTEN)
-  target_compile_definitions(wordwheel_tests PRIVATE WORDWHEEL_MANUAL_PAGE="${CMAKE_BINARY_DIR}/wordwheel.6")
   set(run_tool ${CMAKE_SOURCE_DIR}/cmake/run-tool.sh)
   add_test(NAME package.desktop_entry_is_valid
            COMMAND ${run_tool} desktop-file-utils desktop-file-validate ${CMAKE_SOURCE_DIR}/data/wordwheel.desktop)

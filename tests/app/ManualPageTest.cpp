@@ -1,4 +1,3 @@
-#ifdef WORDWHEEL_MANUAL_PAGE
 // The manual page (data/wordwheel.6.in, as CMake fills it in) against what the program does.
 #include <gtest/gtest.h>
 #include <re2/re2.h>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "support/BuildPaths.h"
 #include "support/Files.h"
 
 namespace ww::test {
@@ -19,7 +19,7 @@ namespace {
 // The page's lines as a reader sees their words: "\-" is a hyphen, font changes and quotes go.
 std::vector<std::string> manualPageLines() {
   std::vector<std::string> lines;
-  std::istringstream page(readFile(WORDWHEEL_MANUAL_PAGE));
+  std::istringstream page(readFile(test::manualPagePath()));
   for (std::string line; std::getline(page, line);) {
     RE2::GlobalReplace(&line, R"(\\-)", "-");
     RE2::GlobalReplace(&line, R"(\\f[BIRP]|")", "");
@@ -69,7 +69,7 @@ TEST(ManualPageTest, EveryOptionDescribedIsOneTheProgramTakes) {
 TEST(ManualPageTest, EveryEnvironmentVariableTheGameReadsIsDescribed) {
   std::set<std::string> read;
   static const RE2 getenvCall(R"re(getenv\("([A-Z_0-9]+)"\))re");
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(WORDWHEEL_SOURCE_DIR) + "/src")) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(test::sourceDir()) + "/src")) {
     if (!entry.is_regular_file()) continue;
     const std::string source = readFile(entry.path());
     re2::StringPiece rest(source);
@@ -96,4 +96,3 @@ TEST(ManualPageTest, TheTitleCarriesTheProgramVersion) {
 
 }  // namespace
 }  // namespace ww::test
-#endif

@@ -3,6 +3,7 @@
 
 #include "backends/DataDirLock.h"
 #include "backends/ScratchDir.h"
+#include "support/BuildPaths.h"
 #include "support/ChildProcess.h"
 #include "support/Files.h"
 
@@ -28,7 +29,7 @@ class ProgramBinary : public ::testing::Test {
     options.inPath = script("stdin.txt", input);
     options.outPath = dir.file("stdout.txt");
     options.errPath = dir.file("stderr.txt");
-    args.insert(args.begin(), WORDWHEEL_BINARY);
+    args.insert(args.begin(), test::programPath());
     Finished result = ChildProcess::runToEnd(args, options);
     result.out = readFile(options.outPath);
     return result;
@@ -97,7 +98,7 @@ TEST_F(ProgramBinary, ListLevelsStartsWithTheFirstLevel) {
 TEST_F(ProgramBinary, ListLevelsPrintsTheKeptListingByteForByte) {
   const Finished r = run({"--list-levels"});
   EXPECT_EQ(r.status, 0);
-  const std::string kept = readFile(std::string(WORDWHEEL_SOURCE_DIR) + "/tests/levels/level-listing.txt");
+  const std::string kept = readFile(std::string(test::sourceDir()) + "/tests/levels/level-listing.txt");
   ASSERT_FALSE(kept.empty());
   EXPECT_EQ(r.out, kept);
 }

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptParser.h"
+#include "support/BuildPaths.h"
 #include "support/Files.h"
 
 namespace ww::test {
@@ -39,7 +40,7 @@ std::vector<std::string> formsOf(const std::string& usage) {
 
 // The first cell of each row of the tables under "## Commands" and "## Expectations".
 std::vector<std::string> documentedCells() {
-  std::istringstream doc(readFile(std::string(WORDWHEEL_SOURCE_DIR) + "/docs/automation.md"));
+  std::istringstream doc(readFile(std::string(test::sourceDir()) + "/docs/automation.md"));
   std::vector<std::string> cells;
   bool inTables = false;
   for (std::string line; std::getline(doc, line);) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BuildPaths.h"
 #include "support/Files.h"
 
 namespace ww::test {
@@ -84,7 +85,7 @@ TEST(IncludeLoops, TheLoopFinderFindsEveryLoopAndNothingElse) {
 }
 
 TEST(IncludeLoops, NoClassOfTheGameStandsOnItself) {
-  const std::filesystem::path src = std::filesystem::path(WORDWHEEL_SOURCE_DIR) / "src";
+  const std::filesystem::path src = std::filesystem::path(test::sourceDir()) / "src";
   const std::set<std::string> folders = {"levels", "state", "play", "screen", "menus", "rewards", "scenes"};
   Graph graph;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "levels/LevelCatalogue.h"
+#include "support/BuildPaths.h"
 #include "support/Files.h"
 
 namespace ww {
@@ -117,7 +118,7 @@ TEST(LevelCatalogueLookup, ListingLinesCarryEachRecordsFields) {
 // The listing kept beside this test was written by the catalogue before its table became string
 // data: every field of every level must still come out byte for byte.
 TEST(LevelCatalogueLookup, ListingMatchesTheKeptListingByteForByte) {
-  const std::string kept = test::readFile(std::string(WORDWHEEL_SOURCE_DIR) + "/tests/levels/level-listing.txt");
+  const std::string kept = test::readFile(std::string(test::sourceDir()) + "/tests/levels/level-listing.txt");
   ASSERT_EQ(std::count(kept.begin(), kept.end(), '\n'), 250);
   EXPECT_EQ(LevelCatalogue::listing(), kept);
 }

@@ -9,6 +9,7 @@
 #include "levels/WordMeanings.h"
 #include "meanings/MeaningsTable.h"
 #include "meanings/WordNet.h"
+#include "support/BuildPaths.h"
 #include "support/Files.h"
 
 namespace ww::test {
@@ -73,13 +74,13 @@ TEST(WordMeaningsTest, TheTableIsWhatTheExtractorMakesFromWordNet) {
   tools::WordNet wordnet;
   std::string error;
   ASSERT_TRUE(wordnet.open(kWordNetDir, error)) << error;
-  const std::string committed = readFile(std::string(WORDWHEEL_SOURCE_DIR) + "/src/levels/WordMeaningsTable.cpp");
+  const std::string committed = readFile(std::string(test::sourceDir()) + "/src/levels/WordMeaningsTable.cpp");
   EXPECT_TRUE(committed == tools::meaningsTableSource(wordnet, tools::levelWords()))
       << "src/levels/WordMeaningsTable.cpp is out of date: run scripts/extract-meanings";
 }
 
 TEST(WordMeaningsTest, WordNetsLicenceShipsBesideTheTable) {
-  const std::string licence = readFile(std::string(WORDWHEEL_SOURCE_DIR) + "/src/levels/WordNet-LICENSE");
+  const std::string licence = readFile(std::string(test::sourceDir()) + "/src/levels/WordNet-LICENSE");
   EXPECT_NE(licence.find("WordNet 3.0 Copyright 2006 by Princeton University"), std::string::npos);
   EXPECT_NE(licence.find("THIS SOFTWARE AND DATABASE IS PROVIDED \"AS IS\""), std::string::npos);
 }

@@ -18,6 +18,7 @@
 
 #include "backends/ScratchDir.h"
 #include "backends/SqliteStore.h"
+#include "support/BuildPaths.h"
 #include "support/ChildProcess.h"
 #include "support/Files.h"
 
@@ -179,7 +180,7 @@ class DamagedStoreFile : public ::testing::TestWithParam<Damage> {
       // The build directory may sit where that user cannot reach (a home directory); a copy of
       // the game in the scratch directory can always be run.
       binary_ = scratch_.file("wordwheel");
-      fs::copy_file(WORDWHEEL_BINARY, binary_);
+      fs::copy_file(test::programPath(), binary_);
       fs::permissions(binary_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     }
     file_ = dataDir_ + "/" + SqliteStore::kFileName;
@@ -213,7 +214,7 @@ class DamagedStoreFile : public ::testing::TestWithParam<Damage> {
   ScratchDir scratch_;
   std::string dataDir_, file_;
   std::optional<uid_t> runAs_;
-  std::string binary_ = WORDWHEEL_BINARY;
+  std::string binary_ = test::programPath();
 };
 
 const char* const kPlayAndSave =

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "backends/ScratchDir.h"
+#include "support/BuildPaths.h"
 #include "support/ChildProcess.h"
 #include "support/Files.h"
 
@@ -32,7 +33,7 @@ class NoDisplay : public ::testing::Test {
                                      // in-process tests to find.
                                      "ASAN_OPTIONS=detect_leaks=0"};
     argv.insert(argv.end(), environment.begin(), environment.end());
-    argv.push_back(WORDWHEEL_BINARY);
+    argv.push_back(test::programPath());
     const std::string errPath = scratch_.file("stderr.txt");
     ChildProcess child(argv, errPath);
     Finished run;

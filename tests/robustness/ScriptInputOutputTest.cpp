@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "backends/ScratchDir.h"
+#include "support/BuildPaths.h"
 #include "support/ChildProcess.h"
 #include "robustness/Sanitizers.h"
 #include "support/Files.h"
@@ -45,7 +46,7 @@ TEST_F(ScriptInputOutput, AScriptThatCannotBeReadIsAnError) {
   // A directory on standard input reads as an error, not as an empty script.
   ChildProcess::Options fromDirectory;
   fromDirectory.inPath = scratch_.path();
-  expectOneLine(run({WORDWHEEL_BINARY, "--headless", "--script", "-"}, fromDirectory),
+  expectOneLine(run({test::programPath(), "--headless", "--script", "-"}, fromDirectory),
                 "wordwheel: cannot read the script on standard input: Is a directory\n");
 }
 
@@ -55,7 +56,7 @@ TEST_F(ScriptInputOutput, AScriptTooLargeToHoldInMemoryIsAnError) {
   ChildProcess::Options endless;
   endless.inPath = "/dev/zero";
   const Finished r =
-      run({"/bin/sh", "-c", std::string("ulimit -v 400000 && exec ") + WORDWHEEL_BINARY + " --headless --script -"},
+      run({"/bin/sh", "-c", std::string("ulimit -v 400000 && exec ") + test::programPath() + " --headless --script -"},
           endless);
   expectOneLine(r, "wordwheel: the script on standard input is too large to hold in memory\n");
   EXPECT_EQ(r.out, "");
@@ -66,10 +67,10 @@ TEST_F(ScriptInputOutput, ResultsThatCannotBeWrittenAreAnError) {
   toFullDisk.outPath = "/dev/full";
   for (const std::string text : {"expect scene levelSelection\n", "expect scene GamePlay\n", "dump prefs\n"}) {
     SCOPED_TRACE(text);
-    expectOneLine(run({WORDWHEEL_BINARY, "--headless", "--script", script(text)}, toFullDisk),
+    expectOneLine(run({test::programPath(), "--headless", "--script", script(text)}, toFullDisk),
                   "wordwheel: cannot write to standard output\n");
   }
-  expectOneLine(run({WORDWHEEL_BINARY, "--list-levels"}, toFullDisk), "wordwheel: cannot write to standard output\n");
+  expectOneLine(run({test::programPath(), "--list-levels"}, toFullDisk), "wordwheel: cannot write to standard output\n");
 }
 
 TEST_F(ScriptInputOutput, ARefusalShowsControlBytesAndInvalidUtf8Escaped) {
@@ -88,7 +89,7 @@ TEST_F(ScriptInputOutput, ARefusalShowsControlBytesAndInvalidUtf8Escaped) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
-    const Finished r = run({WORDWHEEL_BINARY, "--headless", "--script", script(c.line + "\n")}, {});
+    const Finished r = run({test::programPath(), "--headless", "--script", script(c.line + "\n")}, {});
     expectOneLine(r, c.error);
   }
 }
@@ -96,12 +97,12 @@ TEST_F(ScriptInputOutput, ARefusalShowsControlBytesAndInvalidUtf8Escaped) {
 TEST_F(ScriptInputOutput, ACommandThatCouldNeverFinishIsRefused) {
   for (const std::string text : {"frames 9223372036854775807\n", "wait 1e300\n", "frame-time 1e-300\nwait 1\n"}) {
     SCOPED_TRACE(text);
-    const Finished r = run({WORDWHEEL_BINARY, "--headless", "--script", script(text)}, {});
+    const Finished r = run({test::programPath(), "--headless", "--script", script(text)}, {});
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_TRUE(r.err.starts_with("ERROR 1: ")) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
-  const Finished r = run({WORDWHEEL_BINARY, "--headless", "--script", script("frame-time 0.0001\nwait 10000\n")}, {});
+  const Finished r = run({test::programPath(), "--headless", "--script", script("frame-time 0.0001\nwait 10000\n")}, {});
   expectOneLine(r,
                 "ERROR 2: wait 10000: waiting 10000 s at 0.0001 s a frame would run 100000000 frames; a command "
                 "runs 10000000 at most\n");
@@ -129,7 +130,7 @@ TEST_F(ScriptInputOutput, AScreenshotIsNeverWrittenThroughALinkOrOverAnOddFile) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const Finished r = run({WORDWHEEL_BINARY, "--headless", "--screenshot-dir", shots, "--script",
+    const Finished r = run({test::programPath(), "--headless", "--screenshot-dir", shots, "--script",
                             script(std::string("screenshot ") + c.name + "\n")},
                            {});
     EXPECT_EQ(r.status, 2) << r.err;
@@ -143,7 +144,7 @@ TEST_F(ScriptInputOutput, AScreenshotIsNeverWrittenThroughALinkOrOverAnOddFile) 
   EXPECT_TRUE(fs::is_symlink(shots + "/link.png"));
   // A plain name is written as ever.
   const Finished plain =
-      run({WORDWHEEL_BINARY, "--headless", "--screenshot-dir", shots, "--script", script("screenshot menu.png\n")}, {});
+      run({test::programPath(), "--headless", "--screenshot-dir", shots, "--script", script("screenshot menu.png\n")}, {});
   EXPECT_EQ(plain.status, 0) << plain.err;
   EXPECT_TRUE(readFile(shots + "/menu.png").starts_with("\x89PNG"));
 }

@@ -20,6 +20,7 @@
 #include "backends/DataDirLock.h"
 #include "backends/ScratchDir.h"
 #include "backends/SqliteStore.h"
+#include "support/BuildPaths.h"
 #include "support/ChildProcess.h"
 #include "robustness/Sanitizers.h"
 #include "support/Files.h"
@@ -100,7 +101,7 @@ class StoreEnvironment : public ::testing::Test {
     // The scratch directory is the test's own (0700); an unprivileged game must reach into it, and
     // the build directory may sit where it cannot: it runs a copy.
     ::chmod(scratch_.path().c_str(), 0711);
-    fs::copy_file(WORDWHEEL_BINARY, binary_);
+    fs::copy_file(test::programPath(), binary_);
     fs::permissions(binary_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
   }
 

@@ -12,6 +12,7 @@
 
 #include "backends/DataDirLock.h"
 #include "backends/ScratchDir.h"
+#include "support/BuildPaths.h"
 #include "support/ChildProcess.h"
 #include "robustness/RunSize.h"
 #include "robustness/StoreReader.h"
@@ -112,7 +113,7 @@ TEST(StoreUnderSigkill, EveryValueCommittedBeforeTheKillIsThereAndTheFileIsSound
     writeFile(scriptPath, stepScript(next, kStepsPerRun));
     DumpReader reader;
     const auto feed = [&reader](const std::string& line) { reader.feed(line); };
-    ChildProcess child({WORDWHEEL_BINARY, "--headless", "--script", scriptPath, "--data-dir", dataDir}, errPath);
+    ChildProcess child({test::programPath(), "--headless", "--script", scriptPath, "--data-dir", dataDir}, errPath);
     ASSERT_TRUE(child.started());
     // Half the kills count from the start (so some land while the game opens the store), half
     // from the run's first commit, however slow the machine is.

@@ -7,13 +7,14 @@
 
 #include <cstdlib>
 
+#include "support/BuildPaths.h"
 #include "support/Files.h"
 #include "support/PlaythroughScript.h"
 
 namespace ww::test {
 namespace {
 
-const std::string kScriptPath = std::string(WORDWHEEL_SOURCE_DIR) + "/tests/scripts/playthrough_250.wws";
+const std::string kScriptPath = std::string(test::sourceDir()) + "/tests/scripts/playthrough_250.wws";
 
 TEST(PlaythroughScript, TheCommittedScriptIsWhatTheGeneratorWrites) {
   const std::string generated = playthroughScript();

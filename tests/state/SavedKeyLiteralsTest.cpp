@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "state/PrefKeys.h"
+#include "support/BuildPaths.h"
 #include "support/Files.h"
 
 namespace ww::test {
@@ -97,7 +98,7 @@ TEST(SavedKeyLiterals, TheScannerFindsStringsInCodeAndNoneInCommentsOrCharacters
 TEST(SavedKeyLiterals, NoFileOutsideStateSpellsASavedKey) {
   std::set<std::string> names;
   for (const keys::AnyKey& key : keys::kAllKeys) names.insert(keys::nameOf(key));
-  const std::filesystem::path src = std::filesystem::path(WORDWHEEL_SOURCE_DIR) / "src";
+  const std::filesystem::path src = std::filesystem::path(test::sourceDir()) / "src";
   size_t files = 0;
   std::vector<std::string> found;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {

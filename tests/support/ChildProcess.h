@@ -2,7 +2,7 @@
 // A child process for the tests that run the real binary: its standard output on a pipe the test
 // reads while it runs (or in a file), killed at a moment the test picks or run to its end.
 //
-//   ChildProcess child({WORDWHEEL_BINARY, "--headless", "--script", path}, errPath);
+//   ChildProcess child({test::programPath(), "--headless", "--script", path}, errPath);
 //   child.readFor(std::chrono::milliseconds(40), [](const std::string& line) { ... });
 //   child.kill();                       // SIGKILL
 //   int status = child.wait();          // as waitpid reports it

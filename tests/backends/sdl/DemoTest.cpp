@@ -10,6 +10,7 @@
 
 #include "backends/ScratchDir.h"
 #include "backends/sdl/PngDecoder.h"
+#include "support/BuildPaths.h"
 #include "support/Files.h"
 
 namespace ww::test {
@@ -18,7 +19,7 @@ namespace {
 TEST(DemoTest, PlaysTheFirstThreeLevelsAndWritesAScreenshotOfEachScreen) {
   ScratchDir dir;
   const std::string shots = dir.file("shots");
-  const std::string command = std::string(WORDWHEEL_BINARY) + " --demo " + shots + " > " + dir.file("out.txt") +
+  const std::string command = std::string(test::programPath()) + " --demo " + shots + " > " + dir.file("out.txt") +
                               " 2> " + dir.file("err.txt");
   ASSERT_EQ(std::system(command.c_str()), 0) << readFile(dir.file("err.txt"));
   EXPECT_EQ(readFile(dir.file("err.txt")), "");
@@ -42,7 +43,7 @@ TEST(DemoTest, PlaysTheFirstThreeLevelsAndWritesAScreenshotOfEachScreen) {
 TEST(DemoTest, ADirectoryItCannotWriteStopsItWithAReason) {
   ScratchDir dir;
   writeFile(dir.file("taken"), "a file where the directory should go");
-  const std::string command = std::string(WORDWHEEL_BINARY) + " --demo " + dir.file("taken") + "/shots > " +
+  const std::string command = std::string(test::programPath()) + " --demo " + dir.file("taken") + "/shots > " +
                               dir.file("out.txt") + " 2> " + dir.file("err.txt");
   const int status = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;

@@ -7,6 +7,7 @@
 
 #include "backends/ScratchDir.h"
 #include "backends/sdl/PngDecoder.h"
+#include "support/BuildPaths.h"
 #include "support/Files.h"
 
 namespace ww::test {
@@ -14,7 +15,7 @@ namespace {
 
 TEST(DocsScreenshotsTest, TheScriptReachesEveryScreenAndWritesItsPicture) {
   ScratchDir dir;
-  const std::string command = std::string(WORDWHEEL_BINARY) + " --headless --script " + WORDWHEEL_SOURCE_DIR +
+  const std::string command = std::string(test::programPath()) + " --headless --script " + test::sourceDir() +
                               "/docs/screenshots.wws --screenshot-dir " + dir.path() + " > " + dir.file("out.txt") +
                               " 2>&1";
   const int status = std::system(command.c_str());

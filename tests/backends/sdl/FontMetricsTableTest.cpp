@@ -14,6 +14,7 @@
 #include "fontmetrics/FontMetricsSource.h"
 #include "levels/WordMeanings.h"
 #include "screen/LevelCaptions.h"
+#include "support/BuildPaths.h"
 #include "support/Files.h"
 
 namespace ww::test {
@@ -36,7 +37,7 @@ TEST_F(FontMetricsTable, IsWhatTheExtractorReadsFromTheFonts) {
   std::string error;
   const std::string made = tools::fontMetricsSource(fonts.bold, fonts.regular, error);
   ASSERT_FALSE(made.empty()) << error;
-  const std::string committed = readFile(std::string(WORDWHEEL_SOURCE_DIR) + "/src/platform/FontMetricsTable.cpp");
+  const std::string committed = readFile(std::string(test::sourceDir()) + "/src/platform/FontMetricsTable.cpp");
   EXPECT_TRUE(committed == made) << "src/platform/FontMetricsTable.cpp is out of date: run scripts/extract-font-metrics";
 }
 

@@ -22,6 +22,7 @@
 #include "backends/ScratchDir.h"
 #include "platform/Label.h"
 #include "platform/Viewport.h"
+#include "support/BuildPaths.h"
 #include "support/Files.h"
 #include "support/GameHarness.h"
 #include "support/XvfbDisplay.h"
@@ -152,7 +153,7 @@ class WindowUnderXvfb : public ::testing::Test {
     ASSERT_TRUE(ready) << "xdotool cannot reach " << display_;
     // Under the sanitizers, the system's D-Bus and X libraries that SDL loads leave allocations
     // behind at exit that are not the game's; leak checking stays on for everything run in process.
-    std::vector<std::string> command{WORDWHEEL_BINARY, "--data-dir", dir_.file("data")};
+    std::vector<std::string> command{test::programPath(), "--data-dir", dir_.file("data")};
     command.insert(command.end(), options.begin(), options.end());
     game_ = std::make_unique<Child>(command,
                                     std::vector<std::string>{"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
@@ -176,7 +177,7 @@ class WindowUnderXvfb : public ::testing::Test {
   // The store the closed game left behind holds what the script's expectations say.
   void expectStored(const std::string& expectations) {
     writeFile(dir_.file("check.wws"), expectations);
-    const std::string check = std::string(WORDWHEEL_BINARY) + " --headless --data-dir " + dir_.file("data") +
+    const std::string check = std::string(test::programPath()) + " --headless --data-dir " + dir_.file("data") +
                               " --script " + dir_.file("check.wws") + " > " + dir_.file("check.log") + " 2>&1";
     EXPECT_EQ(std::system(check.c_str()), 0) << readFile(dir_.file("check.log"));
   }
