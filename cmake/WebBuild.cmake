@@ -6,8 +6,11 @@ set(WORDWHEEL_WEB_PREFIX "" CACHE PATH "The libraries built for the browser (scr
 set(WORDWHEEL_WEB_SITE "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the site is written")
 set(WORDWHEEL_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where DejaVu Sans is found at build time")
 
-# Exceptions are wasm exceptions, as in every library linked; no threads, no ASYNCIFY.
-set(WEB_FLAGS -fwasm-exceptions)
+# Built for size (-Oz at compile and link: the wasm 2.87 MB to 2.66 MB). No C++ exceptions: nothing
+# the browser runs catches one, so a throw ends the game as an uncaught one would, and the wasm
+# loses the unwinding tables (2.66 MB to 2.61 MB). No threads, no ASYNCIFY.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+set(WEB_FLAGS -Oz -fno-exceptions)
 # EM_ASM bodies name their arguments $0, $1, ...
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-dollar-in-identifier-extension ${WEB_FLAGS})
 add_link_options(${WEB_FLAGS})
@@ -37,12 +40,15 @@ target_compile_definitions(wordwheel PRIVATE WORDWHEEL_HAVE_SDL=1 WORDWHEEL_VERS
 target_link_libraries(wordwheel PRIVATE web_deps)
 set(WEB_PRE_JS ${CMAKE_SOURCE_DIR}/src/backends/web/page/wordwheel-pre.js)
 set_property(TARGET wordwheel APPEND PROPERTY LINK_DEPENDS ${WEB_PRE_JS})
-# The page's screen-reader layer is copied with the site, so an edit of it builds the site again.
-set_property(TARGET wordwheel APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/backends/web/page/page-description.js)
+# The rest of the site (the page, its screen-reader layer, the icons) is written after the link
+# (below): a change to any of it links again.
+file(GLOB WEB_SITE_INPUTS CONFIGURE_DEPENDS src/backends/web/page/* data/*.png data/*.svg)
+set_property(TARGET wordwheel APPEND PROPERTY LINK_DEPENDS ${WEB_SITE_INPUTS} ${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake
+             ${CMAKE_SOURCE_DIR}/scripts/lib/subset-fonts.py ${CMAKE_SOURCE_DIR}/scripts/lib/compress-site.mjs)
 target_link_options(wordwheel PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB -lidbfs.js
   "--pre-js=${WEB_PRE_JS}"
-  "-sEXPORTED_FUNCTIONS=[_main,_wordwheel_prefs_json,_wordwheel_back,_wordwheel_description_press,_wordwheel_description_focus,_wordwheel_description_key,_wordwheel_description_motion]"
+  "-sEXPORTED_FUNCTIONS=[_main,_wordwheel_prefs_json,_wordwheel_back,_wordwheel_stop,_wordwheel_description_press,_wordwheel_description_focus,_wordwheel_description_key,_wordwheel_description_motion]"
   "-sEXPORTED_RUNTIME_METHODS=[ccall]"
   # SDL's sound in the browser calls these from its JavaScript.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/src/backends/web/page/sdl-js-functions.json")

@@ -4,7 +4,7 @@
 # $WORDWHEEL_CACHE, by default ~/.cache/wordwheel) so that every clone and worktree of the machine
 # shares them. Nothing is downloaded but Debian packages.
 
-WORDWHEEL_WEB_PACKAGES=(emscripten dpkg-dev tcl xz-utils gzip python3 fonts-dejavu-core cmake ninja-build)
+WORDWHEEL_WEB_PACKAGES=(emscripten dpkg-dev tcl xz-utils gzip python3 fonts-dejavu-core fonttools nodejs cmake ninja-build)
 # The browser test: Debian's chromium, driven by puppeteer-core from npm (tests/web/package.json pins
 # it) installed into build/web-test; nothing downloads a browser of its own.
 WORDWHEEL_WEB_TEST_PACKAGES=(chromium nodejs)
@@ -143,16 +143,18 @@ build_web() {
   cmake --build build/web-build --target wordwheel
 }
 
-# The browser test's drivers, as tests/web/package-lock.json pins them (npm ci: exactly those versions
-# and hashes), in build/web-test; again only when the lock file changes.
-install_browser_driver() {
-  local work=build/web-test
+# The npm packages a package-lock.json pins (npm ci: exactly those versions and hashes), installed
+# in WORK; again only when the lock file changes. The browser test's drivers (tests/web) go to
+# build/web-test, the benchmark's (bench/web) to build/bench-web.
+install_npm_lock() {
+  local from=$1 work=$2
   mkdir -p "$work"
-  cmp -s tests/web/package-lock.json "$work/package-lock.json" && [ -d "$work/node_modules" ] && return 0
+  cmp -s "$from/package-lock.json" "$work/package-lock.json" && [ -d "$work/node_modules" ] && return 0
   rm -rf "$work/node_modules"
-  cp tests/web/package.json tests/web/package-lock.json "$work/"
+  cp "$from/package.json" "$from/package-lock.json" "$work/"
   (cd "$work" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent >npm.log 2>&1)
 }
+install_browser_driver() { install_npm_lock tests/web build/web-test; }
 
 # The browser test (tests/web/browser-test.mjs) against build/web/, with the desktop build's layout
 # in build/default. Skips with one line when chromium, node or the npm drivers cannot be had; Firefox

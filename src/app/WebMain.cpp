@@ -17,6 +17,8 @@
 #include "backends/web/PrefsJson.h"
 #include "backends/web/WebLinkOpener.h"
 #include "backends/web/WebPage.h"
+#include "scenes/SceneKit.h"
+#include "state/PrefKeys.h"
 
 namespace ww {
 
@@ -58,11 +60,32 @@ class WebSession {
     // The sound device opens once the first frame is on screen; the page resumes it at the first tap.
     if (game_->framesPresented() == 1) audio_.open(game_->program().log());
     page_->afterFrame(game_->framesPresented());
+    rememberTheme();
     WebPage::recordFrame(now, emscripten_get_now());
   }
 
-  void pressBack() {
-    if (game_) game_->pressBack();
+  // The page paints the player's backdrop while the game loads next time.
+  void rememberTheme() {
+    const int theme = keys::kThemePrefs.read(game_->program().prefs());
+    if (theme == shownTheme_) return;
+    shownTheme_ = theme;
+    const ThemePalette& palette = themePalette(theme);
+    WebPage::rememberBackdrop(palette.backgroundTop, palette.backgroundBottom);
+  }
+
+  // Another tab takes the game over: the store is committed and closed, and no frame runs again.
+  void stop() {
+    emscripten_cancel_main_loop();
+    WebPage::showStore(nullptr);
+    if (game_) game_->finish();
+  }
+
+  // True when the game takes the back gesture (handled next frame); false when nothing in the
+  // game would (the main menu), so the page lets the browser go back.
+  bool pressBack() {
+    if (!game_ || !game_->backIsTaken()) return false;
+    game_->pressBack();
+    return true;
   }
 
  private:
@@ -74,6 +97,7 @@ class WebSession {
   std::unique_ptr<WebLinkOpener> opener_;
   std::unique_ptr<WebPage> page_;
   double last_ = -1;
+  int shownTheme_ = -1;
 };
 
 WebSession& session() {
@@ -98,8 +122,12 @@ EMSCRIPTEN_KEEPALIVE const char* wordwheel_prefs_json() {
   return json.c_str();
 }
 
-// The browser's back gesture: handled as Escape in the next frame.
-EMSCRIPTEN_KEEPALIVE void wordwheel_back() { ww::session().pressBack(); }
+// The browser's back gesture: handled as Escape in the next frame (1), or nothing in the game takes
+// it and the page should leave (0).
+EMSCRIPTEN_KEEPALIVE int wordwheel_back() { return ww::session().pressBack() ? 1 : 0; }
+
+// Another tab plays from now on: this one saves and stops.
+EMSCRIPTEN_KEEPALIVE void wordwheel_stop() { ww::session().stop(); }
 }
 
 int main() {

@@ -55,6 +55,11 @@ void WindowGame::tellFocus() {
   screen_.focusOn(id);
 }
 
+bool WindowGame::backIsTaken() {
+  const World& world = program_.world();
+  return world.overlayShown() || BackControl::target(world) != nullptr;
+}
+
 void WindowGame::handleBack(bool back) {
   World& world = program_.world();
   if (tapPending_) {

@@ -37,6 +37,9 @@ class WindowGame {
   bool frame(double seconds);
   // Escape from outside the window's events (the browser's back gesture): handled next frame.
   void pressBack() { backPressed_ = true; }
+  // Whether Escape would do anything now: a control for it is shown (or an overlay holds the
+  // screen). On the main menu it has none, and the browser's back gesture leaves the page.
+  bool backIsTaken();
   // Frames drawn and presented so far.
   long long framesPresented() const { return framesPresented_; }
   // As at a normal exit: the store is committed and closed.

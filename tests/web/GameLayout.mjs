@@ -16,18 +16,20 @@ function around(text, prefix) {
   return [left, top, Math.max(...rects.map((r) => r[0] + r[2])) - left, Math.max(...rects.map((r) => r[1] + r[3])) - top];
 }
 
-// The main menu's "play", its levels button and its title wheel's round O, and the wheel's letters,
-// the words and the answer boxes of the level (0-based) it opens.
+// The main menu's "play", its levels and theme buttons and its title wheel's round O, the theme
+// panel's four swatches, and the wheel's letters, the words and the answer boxes of the level
+// (0-based) it opens.
 export function gameLayout(game, level) {
   const run = (script) => execFileSync(game, ['--headless', '--script', '-'], { input: script, encoding: 'utf8' });
   const menu = rectangles(run('dump tree\n'));
+  const themes = rectangles(run('tap theme\nwait 1\ndump tree\n'));
   const tree = run(`set-pref int level ${level}\ntap play\nwait 1\ndump tree\n`);
   const board = rectangles(tree);
   const record = execFileSync(game, ['--list-levels'], { encoding: 'utf8' }).split('\n')[level].split('\t');
   const letters = {};
   record[1].split(' ').forEach((letter, i) => { letters[letter] = board[`CTextBox${i + 1}`]; });
-  return { play: menu.play, levels: menu.levelselection, letterO: menu.LetterO, letters, words: record[3].split(' '),
-    boxes: around(tree, 'Box') };
+  return { play: menu.play, levels: menu.levelselection, letterO: menu.LetterO, themeButton: menu.theme,
+    themes: [1, 2, 3, 4].map((n) => themes[n]), letters, words: record[3].split(' '), boxes: around(tree, 'Box') };
 }
 
 // The game letterboxes its portrait canvas into the page's canvas, as the desktop window does.

@@ -6,6 +6,9 @@
 #include <emscripten.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <utility>
 
 namespace ww {
@@ -36,6 +39,18 @@ void WebPage::recordFrame(double startMs, double endMs) {
 
 void WebPage::saveNow() {
   EM_ASM({ Module.wordwheelPage.saveNow(); });
+}
+
+std::string WebPage::cssColor(Color color) {
+  const auto channel = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", channel(color.r), channel(color.g), channel(color.b));
+  return text;
+}
+
+void WebPage::rememberBackdrop(Color top, Color bottom) {
+  const std::string value = cssColor(top) + " " + cssColor(bottom);
+  EM_ASM({ try { localStorage.setItem("wordwheel-backdrop", UTF8ToString($0)); } catch (e) {} }, value.c_str());
 }
 
 }  // namespace ww

@@ -8,6 +8,8 @@
 //   page.afterFrame(game.framesPresented());   // once a frame, after it is presented
 #include <string>
 
+#include "platform/Vec.h"
+
 namespace ww {
 
 class PrefStore;
@@ -21,6 +23,10 @@ class WebPage {
   static void recordFrame(double startMs, double endMs);
   // Has the page write the saved files now (the tab may be about to go).
   static void saveNow();
+  // The theme's backdrop, kept by the page for its next load (index.html paints it at once).
+  static void rememberBackdrop(Color top, Color bottom);
+  // "#rrggbb".
+  static std::string cssColor(Color color);
   // The store wordwheel.prefs() reads; nullptr until the game has started.
   static void showStore(const PrefStore* store) { shownStore_ = store; }
   static const PrefStore* shownStore() { return shownStore_; }

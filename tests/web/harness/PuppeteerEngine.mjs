@@ -9,9 +9,10 @@ export class PuppeteerEngine {
   constructor({ name, executable, work, touch, pixelRatio, offline, sound }) {
     Object.assign(this, { name, executable, work });
     // What the engine can be asked for: real touch events, a device pixel ratio other than 1,
-    // network emulation (offline), sound that plays with no sound device on the machine, a browser
-    // process the test can kill outright, and a browser started again on a profile kept from before.
-    this.can = { touch, pixelRatio, offline, sound, kill: true, restart: true };
+    // network emulation (offline), sound that plays with no sound device on the machine, requests
+    // held back (slowRequests), a browser process the test can kill outright, and a browser started
+    // again on a profile kept from before.
+    this.can = { touch, pixelRatio, offline, sound, holdRequests: name === 'chromium', kill: true, restart: true };
   }
 
   async puppeteer() {
@@ -40,6 +41,17 @@ export class PuppeteerEngine {
       close: () => browser.close(),
       kill: () => browser.process().kill('SIGKILL'),
     };
+  }
+
+  // Holds back the page's requests for URLs matching the pattern by ms (where can.holdRequests).
+  async slowRequests(page, pattern, ms) {
+    await page.page.setBypassServiceWorker(true);
+    await page.page.setRequestInterception(true);
+    page.page.on('request', (request) => {
+      if (request.isInterceptResolutionHandled()) return;
+      if (pattern.test(request.url())) setTimeout(() => request.continue().catch(() => {}), ms);
+      else request.continue().catch(() => {});
+    });
   }
 
   stop() {

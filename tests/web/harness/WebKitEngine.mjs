@@ -32,7 +32,7 @@ export class WebKitEngine {
     // WebKitGTK's WebDriver has no touch and no pixel ratio to emulate; the automation session's
     // website data is its own (nothing is kept once it ends), so the checks that close or kill the
     // browser and start it again on the same profile are not for it.
-    this.can = { touch: false, pixelRatio: false, offline: false, sound: true, kill: false, restart: false };
+    this.can = { touch: false, pixelRatio: false, offline: false, sound: true, holdRequests: false, kill: false, restart: false };
     const missing = [DRIVER, MINIBROWSER].find((file) => !fs.existsSync(file));
     this.unavailable = missing ? `${missing} is not installed` : null;
     this.seleniumPath = path.join(work, 'node_modules/selenium-webdriver/index.js');
@@ -82,7 +82,7 @@ export class WebKitEngine {
     return {
       newPage: async (viewport) => {
         if (session.used) {
-          await driver.switchTo().newWindow('tab');
+          await driver.switchTo().newWindow('window');
           session.current = await driver.getWindowHandle();
         }
         session.used = true;

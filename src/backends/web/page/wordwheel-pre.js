@@ -75,6 +75,8 @@ Module.preRun.push(function () {
     fonts.forEach(function (font) { FS.writeFile('/fonts/' + font.name, font.bytes); });
     return Module.wordwheelPage.tab;
   }).then(wordwheelSaves.load).then(function () {
+    // Another tab took the game over while this one loaded: it does not start.
+    if (Module.wordwheelPage.stopped) return;
     removeRunDependency('wordwheel-start');
   }, function (error) {
     Module.wordwheelPage.failed(String(error));
@@ -84,6 +86,18 @@ Module.preRun.push(function () {
 Module.wordwheelPage = Object.assign(Module.wordwheelPage || {}, {
   storeCommitted: wordwheelSaves.committed,
   saveNow: wordwheelSaves.flush,
+  // Writes the saved files now and resolves once IndexedDB holds them (the tab gives the game up
+  // to another; the game has closed its store).
+  saveAndSettle: function () {
+    wordwheelSaves.dirty = true;
+    wordwheelSaves.flush();
+    return new Promise(function (resolve) {
+      (function settled() {
+        if (!wordwheelSaves.dirty && !wordwheelSaves.writing && wordwheelSaves.timer === null) resolve();
+        else setTimeout(settled, 20);
+      })();
+    });
+  },
 });
 
 document.addEventListener('visibilitychange', function () {
