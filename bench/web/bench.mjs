@@ -1,12 +1,17 @@
 // The browser build beside a bare SDL2 page (bench/web/BarePage.cpp), in one run of headless
 // Chromium, both served the same way on 127.0.0.1 (bench/web/run builds both and runs this):
 //   - first frame: from navigation to the first presented frame, each load in a fresh profile;
-//   - dragging: frame times while a finger drags round the wheel of a six-row level (level 32),
-//     the same finger path on the bare page: the time between frames and each frame's own work;
-//   - the site's transfer size, gzip -9.
-//   node bench/web/bench.mjs --site build/web --bare build/web-build/bare-site --game build/default/wordwheel
+//   - dragging: the time between frames while a finger drags round the wheel of a six-row level
+//     (level 32), the same finger path on the bare page, at device pixel ratios 3 and 1;
+//   - still: the CPU the whole browser (every process) uses per second on the main menu left alone,
+//     beside the bare page and a static page;
+//   - the site's download, gzip -9 and Brotli;
+//   - Lighthouse 12.2.3 (mobile): the performance and accessibility scores of both pages.
+//   node bench/web/bench.mjs --site build/web --bare build/web-build/bare-site --game build/default/wordwheel \
+//        --work build/bench-web [--rounds 5] [--drag-seconds 5] [--still-seconds 5] [--lighthouse-runs 3]
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -18,11 +23,16 @@ const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, a, i, all) 
 const site = path.resolve(args.site || 'build/web');
 const bareSite = path.resolve(args.bare || 'build/web-build/bare-site');
 const game = path.resolve(args.game || 'build/default/wordwheel');
-const work = path.resolve(args.work || 'build/web-test');
-const rounds = Number(args.rounds || 7);
+const work = path.resolve(args.work || 'build/bench-web');
+const rounds = Number(args.rounds || 5);
 const dragSeconds = Number(args['drag-seconds'] || 5);
+const stillSeconds = Number(args['still-seconds'] || 5);
+const lighthouseRuns = Number(args['lighthouse-runs'] || 3);
 const sixRowLevel = 31;  // 0-based: level 32, seven words
-const { default: puppeteer } = await import(path.join(work, 'node_modules/puppeteer-core/lib/esm/puppeteer/puppeteer-core.js'));
+const modules = path.join(work, 'node_modules');
+const { default: puppeteer } = await import(path.join(modules, 'puppeteer-core/lib/esm/puppeteer/puppeteer-core.js'));
+const { default: lighthouse } = await import(path.join(modules, 'lighthouse/core/index.js'));
+const chromium = process.env.WORDWHEEL_CHROMIUM || '/usr/bin/chromium';
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
@@ -32,35 +42,53 @@ const quantile = (values, q) => {
 };
 const median = (values) => quantile(values, 0.5);
 
-// ---- the two sites ----------------------------------------------------------------------------
+// ---- the two sites and the browsers ----------------------------------------------------------
 const gameServer = await serve(site);
 const bareServer = await serve(bareSite);
 const gameUrl = `http://127.0.0.1:${gameServer.address().port}/`;
 const bareUrl = `http://127.0.0.1:${bareServer.address().port}/`;
 
-const flags = ['--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-  '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
-if (process.getuid?.() === 0) flags.push('--no-sandbox');
-const browser = await puppeteer.launch({ executablePath: process.env.WORDWHEEL_CHROMIUM || '/usr/bin/chromium',
-  headless: true, args: flags, userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'wordwheel-bench-')) });
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = net.createServer();
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
 
-async function freshPage() {
+// A browser of its own (a profile of its own, its own processes), with a port for Lighthouse.
+async function launch(port) {
+  const flags = ['--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+  if (port) flags.push(`--remote-debugging-port=${port}`);
+  if (process.getuid?.() === 0) flags.push('--no-sandbox');
+  return puppeteer.launch({ executablePath: chromium, headless: true, args: flags,
+    userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'wordwheel-bench-')) });
+}
+const browser = await launch();
+
+async function freshPage(viewport = phone) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.setViewport(phone);
+  await page.setViewport(viewport);
   return { context, page };
 }
+
+const firstFrameMark = (page) => page.waitForFunction(() => performance.getEntriesByName('first-frame')[0]?.startTime,
+  { timeout: 60000, polling: 'raf' }).then((handle) => handle.jsonValue());
 
 async function firstFrame(url) {
   const { context, page } = await freshPage();
   await page.goto(url);
-  const at = await page.waitForFunction(() => performance.getEntriesByName('first-frame')[0]?.startTime,
-    { timeout: 60000, polling: 'raf' });
-  const ms = await at.jsonValue();
+  const ms = await firstFrameMark(page);
   await context.close();
   return ms;
 }
 
+// ---- dragging -------------------------------------------------------------------------------
 // A prefs.sqlite with "level" at the six-row level, made by the desktop build, put where the page's
 // IndexedDB copy of the saved files keeps it.
 function sixRowStore() {
@@ -109,24 +137,14 @@ async function dragFrames(page, points) {
   await page.touchscreen.touchEnd();
   const frames = await page.evaluate(() => window.wordwheelBench);
   const intervals = frames.slice(1).map(([start], i) => start - frames[i][0]);
-  const work = frames.map(([start, end]) => end - start);
-  return { frames: frames.length, intervalP50: median(intervals), intervalP99: quantile(intervals, 0.99),
-    workP50: median(work), workP99: quantile(work, 0.99) };
-}
-
-// ---- the measurements ----------------------------------------------------------------------
-const gameFirst = [], bareFirst = [];
-for (let i = 0; i < rounds; i++) {
-  gameFirst.push(await firstFrame(gameUrl));
-  bareFirst.push(await firstFrame(bareUrl));
+  return { frames: frames.length, p50: median(intervals), p99: quantile(intervals, 0.99) };
 }
 
 const where = gameLayout(game, sixRowLevel);
 const store = sixRowStore();
 
 async function gameDragOn(viewport) {
-  const { context, page } = await freshPage();
-  await page.setViewport(viewport);
+  const { context, page } = await freshPage(viewport);
   await page.goto(gameUrl);
   await page.evaluate(() => window.wordwheel.ready);
   await sleep(1500);  // the first start's save has reached IndexedDB
@@ -137,46 +155,128 @@ async function gameDragOn(viewport) {
   await page.touchscreen.tap(play.x, play.y);
   await sleep(2000);
   if ((await page.evaluate(() => window.wordwheel.prefs().level)) !== sixRowLevel) throw new Error('the six-row level did not load');
-  await page.screenshot({ path: path.join(work, 'bench-six-row-level.png') });
   const result = await dragFrames(page, wheelPath(where, viewport));
   await context.close();
   return result;
 }
 
+// The bare page records its frames in window.wordwheelBench as the game does.
 async function bareDragOn(viewport) {
-  const { context, page } = await freshPage();
-  await page.setViewport(viewport);
+  const { context, page } = await freshPage(viewport);
   await page.goto(bareUrl);
-  await page.waitForFunction(() => performance.getEntriesByName('first-frame').length > 0, { timeout: 60000 });
+  await firstFrameMark(page);
   await sleep(2000);
   const result = await dragFrames(page, wheelPath(where, viewport));
   await context.close();
   return result;
 }
 
-const gameDrag = await gameDragOn(phone);
-const bareDrag = await bareDragOn(phone);
-// The same at a pixel ratio of 1: how much of the frame is the software renderer filling pixels.
-const phoneAt1x = { ...phone, deviceScaleFactor: 1 };
-const gameDrag1x = await gameDragOn(phoneAt1x);
-const bareDrag1x = await bareDragOn(phoneAt1x);
+// ---- a still screen ---------------------------------------------------------------------------
+const ticks = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
+
+// The CPU seconds used so far by a process and all its descendants (every browser process).
+function treeCpuSeconds(root) {
+  const stats = new Map();
+  for (const pid of fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    try {
+      const text = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+      const fields = text.slice(text.lastIndexOf(')') + 2).split(' ');
+      stats.set(Number(pid), { ppid: Number(fields[1]), cpu: Number(fields[11]) + Number(fields[12]) });
+    } catch { /* gone meanwhile */ }
+  }
+  const tree = new Set([root]);
+  for (let grew = true; grew;) {
+    grew = false;
+    for (const [pid, { ppid }] of stats) if (!tree.has(pid) && tree.has(ppid)) { tree.add(pid); grew = true; }
+  }
+  return [...tree].reduce((sum, pid) => sum + (stats.get(pid)?.cpu || 0), 0) / ticks;
+}
+
+// In a browser of its own: the page left alone for stillSeconds once it has settled.
+async function cpuPerSecondStill(open) {
+  const own = await launch();
+  const page = await own.newPage();
+  await page.setViewport(phone);
+  await open(page);
+  await sleep(3000);
+  const pid = own.process().pid;
+  const before = treeCpuSeconds(pid);
+  await sleep(stillSeconds * 1000);
+  const used = treeCpuSeconds(pid) - before;
+  await own.close();
+  return used / stillSeconds;
+}
+
+// ---- Lighthouse -------------------------------------------------------------------------------
+async function lighthouseScores(url) {
+  const results = [];
+  for (let i = 0; i < lighthouseRuns; i++) {
+    const port = await freePort();
+    const own = await launch(port);
+    const { lhr } = await lighthouse(url, { port, output: 'json', logLevel: 'error', onlyCategories: ['performance', 'accessibility'] });
+    await own.close();
+    const value = (id) => lhr.audits[id]?.numericValue;
+    results.push({ performance: lhr.categories.performance.score, accessibility: lhr.categories.accessibility.score,
+      lcp: value('largest-contentful-paint'), tbt: value('total-blocking-time'), fcp: value('first-contentful-paint') });
+  }
+  // The run of median performance, as Lighthouse's own advice for noisy machines has it.
+  const sorted = [...results].sort((a, b) => (a.performance ?? -1) - (b.performance ?? -1));
+  return { median: sorted[Math.floor(sorted.length / 2)], all: results };
+}
+
+// ---- the measurements -------------------------------------------------------------------------
+const gameFirst = [], bareFirst = [];
+for (let i = 0; i < rounds; i++) {
+  gameFirst.push(await firstFrame(gameUrl));
+  bareFirst.push(await firstFrame(bareUrl));
+}
+const drag = {};
+for (const ratio of [3, 1]) {
+  const viewport = { ...phone, deviceScaleFactor: ratio };
+  drag[ratio] = { game: await gameDragOn(viewport), bare: await bareDragOn(viewport) };
+}
 await browser.close();
+
+const still = {
+  game: await cpuPerSecondStill(async (page) => { await page.goto(gameUrl); await page.evaluate(() => window.wordwheel.ready); }),
+  bare: await cpuPerSecondStill(async (page) => { await page.goto(bareUrl); await firstFrameMark(page); }),
+  staticPage: await cpuPerSecondStill((page) => page.setContent('<!doctype html><title>Still</title><h1>A still page</h1>')),
+};
+const scores = { game: await lighthouseScores(gameUrl), bare: await lighthouseScores(bareUrl) };
 gameServer.close();
 bareServer.close();
 
-const gzipSize = (dir) => fs.readdirSync(dir, { recursive: true }).map((f) => path.join(dir, f))
-  .filter((f) => fs.statSync(f).isFile())
-  .reduce((sum, f) => sum + zlib.gzipSync(fs.readFileSync(f), { level: 9 }).length, 0);
-const siteGzip = gzipSize(site);
+// The site as a browser downloads it: every file but the compressed copies beside them.
+function siteSizes(dir) {
+  const files = fs.readdirSync(dir, { recursive: true }).map((f) => path.join(dir, f))
+    .filter((f) => fs.statSync(f).isFile() && !/\.(br|gz)$/.test(f));
+  return files.reduce((sum, file) => {
+    const bytes = fs.readFileSync(file);
+    return { raw: sum.raw + bytes.length, gzip: sum.gzip + zlib.gzipSync(bytes, { level: 9 }).length,
+      brotli: sum.brotli + zlib.brotliCompressSync(bytes, { params: {
+        [zlib.constants.BROTLI_PARAM_QUALITY]: zlib.constants.BROTLI_MAX_QUALITY,
+        [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } }).length };
+  }, { raw: 0, gzip: 0, brotli: 0 });
+}
+const gameSize = siteSizes(site), bareSize = siteSizes(bareSite);
 
 const ms = (v) => `${v.toFixed(1)} ms`;
 const ratio = (a, b) => `${(a / b).toFixed(2)}x`;
+const mb = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
+const score = (s) => (s === null || s === undefined ? 'none' : String(Math.round(s * 100)));
+const lhLine = (name, r) => `${name}: performance ${score(r.median.performance)}, accessibility ${score(r.median.accessibility)} ` +
+  `(LCP ${(r.median.lcp / 1000).toFixed(1)} s, TBT ${Math.round(r.median.tbt)} ms; performance over ${r.all.length} runs: ${r.all.map((x) => score(x.performance)).join(' ')})`;
 const lines = [
   `first frame after navigation (median of ${rounds} fresh loads): game ${ms(median(gameFirst))}, bare ${ms(median(bareFirst))}: ${ratio(median(gameFirst), median(bareFirst))} (target 1.5x)`,
   `  game loads: ${gameFirst.map((v) => v.toFixed(0)).join(' ')} ms; bare loads: ${bareFirst.map((v) => v.toFixed(0)).join(' ')} ms`,
-  `time between frames while dragging on the six-row level (${gameDrag.frames} frames): p50 ${ms(gameDrag.intervalP50)}, p99 ${ms(gameDrag.intervalP99)}; bare page (${bareDrag.frames} frames): p50 ${ms(bareDrag.intervalP50)}, p99 ${ms(bareDrag.intervalP99)}: p99 ${ratio(gameDrag.intervalP99, bareDrag.intervalP99)} (target 2x)`,
-  `each frame's own work: game p50 ${ms(gameDrag.workP50)}, p99 ${ms(gameDrag.workP99)}; bare p50 ${ms(bareDrag.workP50)}, p99 ${ms(bareDrag.workP99)}`,
-  `the same at a pixel ratio of 1: between frames game p50 ${ms(gameDrag1x.intervalP50)}, p99 ${ms(gameDrag1x.intervalP99)}; bare p50 ${ms(bareDrag1x.intervalP50)}, p99 ${ms(bareDrag1x.intervalP99)}: p99 ${ratio(gameDrag1x.intervalP99, bareDrag1x.intervalP99)}`,
-  `site transfer size, gzip -9: ${(siteGzip / 1e6).toFixed(2)} MB (${siteGzip} bytes; target under 3 MB); bare page ${(gzipSize(bareSite) / 1e6).toFixed(2)} MB`,
+  ...[3, 1].map((r) => `time between frames while dragging on the six-row level at a pixel ratio of ${r}: game p50 ${ms(drag[r].game.p50)}, ` +
+    `p99 ${ms(drag[r].game.p99)} (${drag[r].game.frames} frames); bare p50 ${ms(drag[r].bare.p50)}, p99 ${ms(drag[r].bare.p99)}: ` +
+    `p99 ${ratio(drag[r].game.p99, drag[r].bare.p99)} (target 1.2x)`),
+  `CPU of the whole browser per second on a still screen (${stillSeconds} s): game's main menu ${still.game.toFixed(2)} s, ` +
+    `bare page ${still.bare.toFixed(2)} s, static page ${still.staticPage.toFixed(2)} s: ${ratio(still.game, still.bare)} the bare page (target 1.1x)`,
+  `site download: ${mb(gameSize.raw)} raw, ${mb(gameSize.gzip)} gzip -9 (${gameSize.gzip} bytes; target under 1.3 MB), ` +
+    `${mb(gameSize.brotli)} Brotli; bare page ${mb(bareSize.raw)} raw, ${mb(bareSize.gzip)} gzip, ${mb(bareSize.brotli)} Brotli`,
+  `Lighthouse 12.2.3 mobile, ${lhLine('game', scores.game)} (target 90)`,
+  `Lighthouse 12.2.3 mobile, ${lhLine('bare page', scores.bare)}`,
 ];
 for (const line of lines) console.log(`bench web: ${line}`);
