@@ -20,6 +20,7 @@
 #include "platform/Label.h"
 #include "platform/World.h"
 #include "screen/LevelCaptions.h"
+#include "support/BuildPaths.h"
 #include "support/ChildProcess.h"
 #include "support/GameHarness.h"
 
@@ -65,7 +66,7 @@ class FontSubsetTest : public ::testing::Test {
     if (std::system("command -v pyftsubset >/dev/null 2>&1") != 0) GTEST_SKIP() << "pyftsubset (fonttools) is not installed";
     whole = FontLocator::find();
     ASSERT_FALSE(whole.bold.empty());
-    const std::string source = WORDWHEEL_SOURCE_DIR;
+    const std::string source = sourceDir();
     const ChildProcess::Finished run = ChildProcess::runToEnd(
         {source + "/scripts/lib/subset-fonts.py", "--from", fs::path(whole.bold).parent_path().string(), "--to",
          dir.path(), "--text-from", source + "/src", "--text-from", source + "/data",
