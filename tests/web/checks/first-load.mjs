@@ -35,7 +35,7 @@ export default {
     await page.reload();
     await sleep(1500);
     const loading = await picture(t, page, 'web-phone-loading.png');
-    const title = await page.evaluate(() => !document.getElementById('title').hidden && document.getElementById('title').innerText);
+    const title = await page.evaluate(() => !document.getElementById('canvas').classList.contains('drawn') && document.getElementById('title').innerText);
     t.check(loading.lit > 0.95 && loading.colours > 3 && String(title).startsWith('Wordwheel'),
       `while the game loads the page shows "${String(title).split('\n')[0]}" over the backdrop (${(loading.lit * 100).toFixed(0)} % not black)`);
     await waitReady(page);
