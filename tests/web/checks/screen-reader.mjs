@@ -2,7 +2,8 @@
 // accessibility tree, through puppeteer): level 1's letters read from the tree and typed on the
 // layer, "FOR: found" heard from the live region, the complete dialog's NEXT LEVEL found as a button
 // and pressed through the DOM, and level 2 starts. The pause dialog, the shop and the tip card in
-// front of it are dialogs of buttons that take the focus and give it back; Tab on the layer walks the
+// front of it are dialogs of buttons that take the focus and give it back (Escape on the layer
+// pauses and resumes, as on the canvas); Tab on the layer walks the
 // game's controls in the game's order, the focused one shown as a caption that stays readable at
 // 200 % zoom, which the page allows. axe-core finds no violation on the main menu, a level, the
 // complete dialog and the shop. With prefers-reduced-motion a found word's boxes look the same at
@@ -157,6 +158,12 @@ export default {
     await activate(page, 'Resume');
     await waitUntil(page, () => !document.querySelector('#description [role=dialog]:not([hidden])'), 5000, 'the pause dialog closing');
     t.check(await focusedName(page) === 'Pause', 'closed, it gives the focus back to Pause');
+    // Escape on the layer goes back, as on the canvas: it pauses, and again resumes.
+    await page.press('Escape');
+    await waitForNode(page, named('dialog', 'Paused'), 'the pause dialog after Escape');
+    await page.press('Escape');
+    await waitUntil(page, () => !document.querySelector('#description [role=dialog]:not([hidden])'), 5000, 'Escape closing the pause dialog');
+    t.check(await focusedName(page) === 'Pause', 'Escape on the layer pauses and resumes the game, and the focus is back on Pause');
 
     // The shop, and the tip card its free coins show in front of it.
     await activate(page, 'Shop');
