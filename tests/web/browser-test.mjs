@@ -22,6 +22,8 @@ const shotDirs = process.env.WORDWHEEL_WEB_SHOTS ? [process.env.WORDWHEEL_WEB_SH
 const wanted = (list) => (list ? new Set(list.split(',')) : null);
 const onlyEngines = wanted(args.engines), onlyChecks = wanted(args.checks);
 
+// Stopped from outside, the test ends as at its close, so the browsers' exit handlers run.
+for (const signal of ['SIGTERM', 'SIGINT']) process.once(signal, () => process.exit(1));
 // A module that hangs (a browser that stops answering) fails and the others go on.
 const moduleMinutes = 4;
 const modules = [];

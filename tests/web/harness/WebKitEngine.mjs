@@ -50,6 +50,8 @@ export class WebKitEngine {
       const service = spawn(DRIVER, [`--port=${port}`, '--host=127.0.0.1'],
         { stdio: 'ignore', detached: true, env: { ...process.env, DISPLAY: this.screen.display } });
       const end = () => { try { process.kill(-service.pid, 'SIGKILL'); } catch { /* gone already */ } };
+      // A test stopped from outside (a time limit) leaves no driver behind.
+      process.once('exit', end);
       const driver = await withTimeout(this.session(Builder, port), 30000).catch((error) => {
         end();
         if (attempt >= 3) throw new Error(`WebKitWebDriver gave no session in ${attempt} tries: ${error.message}`);

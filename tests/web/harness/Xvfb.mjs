@@ -16,6 +16,8 @@ export const Xvfb = {
       });
       xvfb.once('exit', (code) => reject(new Error(`Xvfb exited (${code}) before it chose a display`)));
     });
-    return { display, stop: () => xvfb.kill() };
+    const stop = () => xvfb.kill();
+    process.once('exit', stop);  // a test stopped from outside leaves no X server behind
+    return { display, stop };
   },
 };
