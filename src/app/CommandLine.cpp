@@ -215,7 +215,8 @@ std::string commandLineHelp() {
          "  --version                  print the version and exit\n"
          "\n"
          "Exit status: 0 success; 1 a script expectation failed or the game could not start;\n"
-         "2 a bad command line or a malformed script.\n" +
+         "2 a bad command line or a malformed script; 3 the game ran but its last progress could\n"
+         "not be saved (the line before says why).\n" +
          scriptCommandsHelp();
 }
 

@@ -105,7 +105,7 @@ int runDesktop(const ProgramOptions& options) {
   bench.writeActiveObjects(game.program().world());
   // Closing the window saves: the program commits the store as it closes.
   game.finish();
-  return 0;
+  return game.program().lostProgress() ? Program::kExitNotSaved : 0;
 }
 
 }  // namespace ww

@@ -140,6 +140,7 @@ void Program::close() {
   context_.reset();
   if (store_) store_->commit();
   store_ = nullptr;
+  if (ownStore_ && !ownStore_->close()) lostProgress_ = true;
   ownStore_.reset();
   lock_.reset();
 }

@@ -41,6 +41,8 @@ struct HeadlessServices;
 class Program {
  public:
   static constexpr const char* kFirstScene = "levelSelection";
+  // The exit status of a game that ran but could not save its last progress.
+  static constexpr int kExitNotSaved = 3;
 
   // Windowed: the machine's clock, the default data directory, a random seed.
   // Headless: a clock that moves with the frames, a fresh temporary data directory removed at exit,
@@ -83,6 +85,14 @@ class Program {
   // Runs each time a world is built (start and restart), before its first scene: where a front end
   // adds its overlays.
   void onWorldBuilt(std::function<void(World&)> hook) { worldBuilt_ = std::move(hook); }
+
+  // The save in the data directory, or nullptr when the store was lent or the program is closed.
+  SqliteStore* saveFile() { return ownStore_.get(); }
+  // True while everything the game holds is in its save (always, for a lent store).
+  bool progressSaved() const { return !ownStore_ || ownStore_->isSaved(); }
+  // True once a close found progress of the run that is not in the save (the last writes failed,
+  // or the store played on memory only): the game then exits with kExitNotSaved.
+  bool lostProgress() const { return lostProgress_; }
 
   World& world() { return *world_; }
   PrefStore& prefs() { return *store_; }
@@ -128,6 +138,7 @@ class Program {
   std::unique_ptr<DataDirLock> lock_;
   SqliteStore::Options storeOptions_;
   std::unique_ptr<SqliteStore> ownStore_;
+  bool lostProgress_ = false;
   PrefStore* store_ = nullptr;  // the store in use while running
   std::unique_ptr<Context> context_;
   std::unique_ptr<World> world_;

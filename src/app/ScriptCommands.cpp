@@ -210,6 +210,7 @@ const std::vector<ScriptCommandRule>& scriptCommands() {
       {"expect log", {anyText()}, {}, "expect log \"TEXT\"", &R::expectLog},
       {"expect link", {anyWord("the link")}, {}, "expect link URL", &R::expectLink},
       {"expect muted", {object, yesNo}, {}, "expect muted OBJECT yes|no", &R::expectMuted},
+      {"expect saved", {yesNo}, {}, "expect saved yes|no", &R::expectSaved},
   };
   return table;
 }

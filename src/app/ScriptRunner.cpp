@@ -112,7 +112,10 @@ ScriptRunner::ScriptRunner(const ProgramOptions& options, std::ostream& out, std
       err_(err),
       program_(options, Program::Mode::Headless, headless_.frontEnd(), std::move(registerScenes)),
       driver_(nullptr, [this] { frame(); }) {
-  program_.onWorldBuilt([this](World& world) { world.observeMessages(this); });
+  program_.onWorldBuilt([this](World& world) {
+    world.observeMessages(this);
+    world.addOverlay(notice_);
+  });
   headless_.adverts.setLook([this] { return advertLook(themePalette(SavedState(program_.prefs()).theme())); });
   // No command reads the screen's description, so the scenes need not make one.
   headless_.screen.setListening(false);
@@ -154,7 +157,8 @@ int ScriptRunner::run(std::istream& script) {
   out_.flush();
   program_.close();
   if (stopped) return kExitScriptError;
-  return failed_ > 0 ? kExitFailed : kExitPassed;
+  if (failed_ > 0) return kExitFailed;
+  return program_.lostProgress() ? kExitNotSaved : kExitPassed;
 }
 
 // Runs a command through its row of the command table; a command the parser did not make (no row,
@@ -503,6 +507,11 @@ void ScriptRunner::expectLog(const ScriptCommand& c) {
 void ScriptRunner::expectLink(const ScriptCommand& c) {
   const auto& opened = headless_.links.opened();
   check(c, std::find(opened.begin(), opened.end(), c.args[0]) != opened.end(), c.args[0], joined(opened, "no link"));
+}
+
+void ScriptRunner::expectSaved(const ScriptCommand& c) {
+  const bool saved = program_.progressSaved();
+  check(c, saved == (c.args[0] == "yes"), c.args[0], yesNo(saved));
 }
 
 void ScriptRunner::expectMuted(const ScriptCommand& c) {

@@ -3,7 +3,8 @@
 // what must then be true. Prints a FAIL line per failed expectation and a closing count.
 //
 //   ScriptRunner runner(options, std::cout, std::cerr);
-//   int status = runner.run(scriptStream);   // 0 all held, 1 some failed, 2 malformed or missing names
+//   int status = runner.run(scriptStream);   // 0 all held, 1 some failed, 2 malformed or missing
+//                                            // names, 3 all held but the last progress was not saved
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "app/PointerDriver.h"
 #include "app/Program.h"
 #include "app/ScriptCommands.h"
+#include "app/SaveNotice.h"
 #include "app/ScriptParser.h"
 #include "backends/headless/HeadlessServices.h"
 #include "platform/Messages.h"
@@ -26,6 +28,7 @@ class ScriptRunner : public MessageObserver {
   static constexpr int kExitPassed = 0;
   static constexpr int kExitFailed = 1;
   static constexpr int kExitScriptError = 2;
+  static constexpr int kExitNotSaved = Program::kExitNotSaved;
 
   // registerScenes fills the scene registry (default: the game's scenes); tests pass small scenes.
   ScriptRunner(const ProgramOptions& options, std::ostream& out, std::ostream& err,
@@ -105,6 +108,7 @@ class ScriptRunner : public MessageObserver {
   void expectLog(const ScriptCommand&);
   void expectLink(const ScriptCommand&);
   void expectMuted(const ScriptCommand&);
+  void expectSaved(const ScriptCommand&);
 
   bool takeMessage(const GameObject& target, const std::string& name);
   std::vector<std::string> takeEffects();
@@ -119,6 +123,8 @@ class ScriptRunner : public MessageObserver {
   // data directory's), clock (--clock's), random (--seed's) and log (printed to stderr).
   HeadlessServices headless_;
   Program program_;
+  // Drawn over the game in screenshots, as the window draws it.
+  SaveNotice notice_{program_};
   PointerDriver driver_;
   std::unique_ptr<Screenshotter> screenshotter_;
   std::function<void(const ScriptCommand&)> commandDone_;

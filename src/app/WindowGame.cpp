@@ -19,6 +19,7 @@ WindowGame::WindowGame(const ProgramOptions& options, SdlWindow& window, AudioOu
       program_(options, Program::Mode::Windowed, {audio, adverts_, links, window.painter(), screen_}) {
   program_.onWorldBuilt([this](World& world) {
     world.addOverlay(adverts_);
+    if (drawNotice_) world.addOverlay(notice_);
     world.viewport().resize(window_.pixelWidth(), window_.pixelHeight());
   });
   // The advert card in the theme chosen now (the menus can change it while the game runs).

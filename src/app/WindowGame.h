@@ -12,6 +12,7 @@
 #include "app/KeyboardPlay.h"
 #include "app/Program.h"
 #include "app/ProgramOptions.h"
+#include "app/SaveNotice.h"
 #include "backends/LocalAdvertService.h"
 #include "platform/ScreenDescription.h"
 #include "platform/Services.h"
@@ -46,6 +47,10 @@ class WindowGame {
   void finish() { program_.close(); }
 
   Program& program() { return program_; }
+  // The notice of progress that cannot be saved, drawn over the game unless the page shows it
+  // itself (drawSaveNotice(false) before start).
+  const SaveNotice& saveNotice() const { return notice_; }
+  void drawSaveNotice(bool draw) { drawNotice_ = draw; }
 
  private:
   void handleBack(bool back);
@@ -59,6 +64,8 @@ class WindowGame {
   std::vector<ScreenRequest> requests_;
   std::string toldFocus_;
   Program program_;
+  SaveNotice notice_{program_};
+  bool drawNotice_ = true;
   KeyboardPlay keyboard_;
   long long framesPresented_ = 0;
   bool backPressed_ = false;

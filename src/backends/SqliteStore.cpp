@@ -5,16 +5,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cfloat>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
+#include "backends/DataDir.h"
 #include "backends/SqliteStoreFiles.h"
 #include "platform/Clock.h"
 #include "platform/Printable.h"
@@ -39,8 +43,15 @@ constexpr long long kSqliteLengthLimit = 1'000'000'000;
 constexpr size_t kRowOverhead = 64;
 // SQLite names the -wal and -journal files by adding up to this much to the path.
 constexpr size_t kLongestSuffix = 8;
+// How often a read at the start, or the last save at exit, is tried before it is believed.
+constexpr int kTries = 3;
+// The pause before the next try after a disk error, times the tries so far.
+constexpr std::chrono::milliseconds kPauseBeforeRetry{50};
 
 const char* const kFreshWithoutSaving = "this game plays from a fresh start without saving";
+// Our table, as SQLite keeps its statement in sqlite_master.
+const char* const kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
+const char* const kPrefsIndex = "sqlite_autoindex_prefs_1";
 
 // Runs a statement and collects the first column of every row.
 bool queryRows(sqlite3* db, const char* sql, std::vector<std::string>& rows, SqliteStoreProblem& problem) {
@@ -171,23 +182,13 @@ bool readStoredValue(sqlite3_stmt* row, PrefValue& value) {
   return false;
 }
 
-// Our table: a key that is the primary key, a type and a value.
-bool isOurLayout(const std::vector<std::string>& columns) {
-  bool key = false, type = false, value = false;
-  for (const std::string& column : columns) {
-    key = key || column == "key 1";
-    type = type || column.starts_with("type ");
-    value = value || column.starts_with("value ");
-  }
-  return key && type && value;
-}
-
-// prefs.sqlite.corrupt-20261223-022136, with -2, -3, ... when that name is taken.
-std::string asideName(const std::string& path) {
+// prefs.sqlite.corrupt-20261223-022136 (for the label "corrupt"), with -2, -3, ... when that name
+// or one of its companions' is taken.
+std::string asideName(const std::string& path, const char* label) {
   const DateTime::LocalFields f = SystemClock().now().localFields();
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", f.year, f.month, f.day, f.hour, f.minute, f.second);
-  const std::string base = path + ".corrupt-" + stamp;
+  const std::string base = path + "." + label + "-" + stamp;
   const auto taken = [](const std::string& name) {
     if (pathExists(name)) return true;
     for (const char* companion : SqliteStoreFiles::kCompanions)
@@ -200,9 +201,122 @@ std::string asideName(const std::string& path) {
 }
 
 // Why SQLite opened a file read-only although it was asked to write.
-SqliteStoreProblem readOnlyProblem(const std::string& path) {
+// Why SQLite could only read a file it was asked to write: the file, or the folder it keeps its
+// -wal and -shm in.
+SqliteStoreProblem readOnlyProblem(const std::string& path, const std::string& dir) {
   if (::access(path.c_str(), W_OK) != 0) return SqliteStoreProblem::fromErrno(errno, "opening it for writing");
+  if (::access(dir.c_str(), W_OK) != 0) return SqliteStoreProblem::fromErrno(errno, "writing in its folder");
   return SqliteStoreProblem(Kind::ReadOnly, "SQLite opened it read-only");
+}
+
+// The statement with its case and spacing taken out, so that the same table typed by hand compares
+// equal.
+std::string normalised(const std::string& sql) {
+  std::string out;
+  for (const char c : sql)
+    if (!std::isspace(static_cast<unsigned char>(c))) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  while (!out.empty() && out.back() == ';') out.pop_back();
+  return out;
+}
+
+// Exactly our table and the index of its key, nothing else: another table, a view, an index or a
+// trigger is another program's, or planted, and could change or swallow what the game writes.
+// "" when it is ours, otherwise what is not.
+std::string notOurs(const std::vector<std::string>& schema) {
+  std::vector<std::string> others;
+  bool table = false, index = false;
+  for (const std::string& row : schema) {
+    // type, name and sql, tab-separated.
+    const size_t tab = row.find('\t'), second = row.find('\t', tab + 1);
+    const std::string type = row.substr(0, tab), name = row.substr(tab + 1, second - tab - 1);
+    const std::string sql = row.substr(second + 1);
+    if (type == "table" && name == "prefs" && normalised(sql) == normalised(kCreateTable))
+      table = true;
+    else if (type == "index" && name == kPrefsIndex && sql.empty())
+      index = true;
+    else if (type == "table" && name == "prefs")
+      others.push_back("a prefs table of another layout");
+    else
+      others.push_back("the " + type + " " + name);
+  }
+  if (table && index && others.empty()) return "";
+  if (others.empty()) others.push_back("no index on its key");
+  return "it holds " + oneLine(others);
+}
+
+// What may be gone at the next try: a disk error, a lock another program holds, a moment of full
+// disk, a read that looked damaged.
+bool isTransient(const SqliteStoreProblem& problem) {
+  switch (problem.kind()) {
+    case Kind::Busy:
+    case Kind::DiskFull:
+    case Kind::DiskError:
+    case Kind::OutOfMemory:
+    case Kind::Damaged:
+    case Kind::Other:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void pauseBeforeTry(int tries) { std::this_thread::sleep_for(kPauseBeforeRetry * tries); }
+
+// Moves the save's files aside (`moveAside` or `moveCompanionsAside` of the files), trying again
+// after an error that may pass: a disk error, a file busy for a moment.
+bool movedAside(const SqliteStoreFiles& files, bool (SqliteStoreFiles::*move)(const std::string&, std::string&, int&) const,
+                const std::string& aside, std::string& error) {
+  for (int tries = 1;; ++tries) {
+    int cause = 0;
+    if ((files.*move)(aside, error, cause)) return true;
+    if (tries == kTries || (cause != EIO && cause != EBUSY && cause != EINTR && cause != EAGAIN)) return false;
+    pauseBeforeTry(tries);
+  }
+}
+
+// A file's bytes (at most `limit`), read without following a link; "" when it cannot be read.
+std::string bytesOf(const std::string& path, size_t limit = std::string::npos) {
+  std::string bytes;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return bytes;
+  char buffer[65536];
+  for (ssize_t got; bytes.size() < limit && (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+    bytes.append(buffer, static_cast<size_t>(got));
+  ::close(fd);
+  return bytes;
+}
+
+void putBytes(const std::string& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (put <= 0) break;
+    done += static_cast<size_t>(put);
+  }
+  ::close(fd);
+}
+
+// The page size a database file's header gives, or a log's header (its magic number checked);
+// 0 when the bytes are no such header.
+unsigned pageSizeOfDatabase(const std::string& header) {
+  if (header.size() < 100 || header.compare(0, 16, std::string("SQLite format 3\0", 16)) != 0) return 0;
+  const unsigned size = static_cast<unsigned char>(header[16]) << 8 | static_cast<unsigned char>(header[17]);
+  return size == 1 ? 65536 : size;
+}
+unsigned pageSizeOfLog(const std::string& header) {
+  if (header.size() < 32) return 0;
+  const auto word = [&header](size_t at) {
+    unsigned value = 0;
+    for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(header[i]);
+    return value;
+  };
+  return (word(0) & ~1u) == 0x377f0682u ? word(8) : 0;
+}
+
+ino_t inodeOf(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
 }  // namespace
@@ -212,6 +326,7 @@ SqliteStore::SqliteStore(const std::string& dataDir, Log& log) : SqliteStore(dat
 SqliteStore::SqliteStore(const std::string& dataDir, Log& log, const Options& options)
     : log_(log),
       options_(options),
+      dataDir_(dataDir),
       path_(dataDir + "/" + kFileName),
       shownPath_(printable(path_)),
       lengthLimit_(options.lengthLimit > 0 ? options.lengthLimit : kSqliteLengthLimit) {
@@ -223,12 +338,32 @@ SqliteStore::SqliteStore(const std::string& dataDir, Log& log, const Options& op
   open();
 }
 
-SqliteStore::~SqliteStore() {
-  SqliteStoreProblem problem;
-  if (!dirty_.empty() && saving_ != Saving::No && !save(problem))
-    log_.error("the last progress could not be saved to " + shownPath_ + ": " + problem.text() +
-               "; what was saved before is kept");
-  closeDatabase();
+SqliteStore::~SqliteStore() { close(); }
+
+bool SqliteStore::close() {
+  if (closed_) return !lost_;
+  closed_ = true;
+  if (!dirty_.empty() && saving_ != Saving::No) {
+    SqliteStoreProblem problem;
+    bool saved = save(problem);
+    for (int tries = 1; !saved && tries < kTries; ++tries) {
+      if (isTransient(problem)) pauseBeforeTry(tries);
+      saved = save(problem);
+    }
+    if (!saved) {
+      lost_ = true;
+      log_.error("the last progress could not be saved to " + shownPath_ + ": " + problem.text() +
+                 "; what was saved before is kept");
+    }
+  }
+  foldLog();
+  closeDatabase(false);
+  return !lost_;
+}
+
+SqliteStore::Saving SqliteStore::saving() const {
+  if (saving_ == Saving::Yes && copyFailing_) return Saving::Retrying;
+  return saving_;
 }
 
 // ---- opening -------------------------------------------------------------------------------------
@@ -258,203 +393,241 @@ bool SqliteStore::refusedThePlace(const SqliteStoreFiles& files) {
   return false;
 }
 
+// The file is read as SQLite reads it for writing, so that a log or a journal left by a run that
+// died is played back, and that connection is made ready to write. What fails is tried again on a
+// fresh connection before it is believed: damage must be seen twice (the file read alone counts
+// once when nothing lies beside it), anything else that may pass three times.
 void SqliteStore::open() {
   const SqliteStoreFiles files(path_);
   if (refusedThePlace(files)) return;
-  if (files.main().kind == SqliteStoreFiles::Kind::Absent) {
-    createTable_ = true;
-    startSaving(false);
-    return;
+  const bool fresh = files.main().kind == SqliteStoreFiles::Kind::Absent;
+  bool companions = files.has("-wal") || files.has("-journal");
+  const Reading alone = fresh ? Reading{Finding::Empty, {}, {}} : surveyAlone();
+  if (alone.finding == Finding::Foreign) return leaveAlone(alone);
+  const bool soundAlone = alone.finding == Finding::Sound || alone.finding == Finding::Empty;
+  // Reading rebuilds the -shm; a file that may go aside goes with the -shm it was found with.
+  if (!soundAlone && files.has("-shm")) memoryAsFound_ = bytesOf(path_ + "-shm");
+  // A log of pages of another size than the save's is another database's: SQLite would read the
+  // save's pages from it all the same.
+  if (companions && soundAlone && logHasAnotherPageSize()) {
+    if (!setAsideCompanions(files, SqliteStoreProblem(Kind::Foreign, "pages of another size than the save's")))
+      return;
+    companions = false;
   }
-
-  Values values;
-  SqliteStoreProblem problem;
-  bool lockless = false;
-  Finding finding = inspect(true, values, problem, lockless);
-  // A read of the file as it stands takes no lock, so a file another program is writing could look
-  // damaged: only what a read under SQLite's locks finds counts. A -shm that cannot be read as it
-  // is needs the usual read too.
-  if ((lockless && finding == Finding::Damaged) || finding == Finding::NeedsRecovery) {
-    values.clear();
-    finding = inspect(false, values, problem, lockless);
-  }
-  files.removeAddedSince();
-  switch (finding) {
-    case Finding::Sound:
-      takeValues(values);
-      startSaving(false);
-      return;
-    case Finding::Empty:
-      createTable_ = true;
-      startSaving(false);
-      return;
-    case Finding::NeedsRecovery:
-      // A rollback journal that must be played back is another program's unless this store makes them.
-      if (options_.journalMode == JournalMode::Wal && problem.code() == SQLITE_READONLY_ROLLBACK) {
-        playWithoutSaving(shownPath_ + " holds an unfinished transaction of another program (its -journal file): " +
-                          "it is left as it is, and " + kFreshWithoutSaving);
-        return;
-      }
-      startSaving(true);
-      return;
-    case Finding::Damaged:
-      setAsideAndStartFresh(problem);
-      return;
-    case Finding::Foreign:
-    case Finding::Unreadable:
-      leaveAlone(finding, problem);
-      return;
+  int damageSeen = alone.finding == Finding::Damaged && !companions ? 1 : 0, strayLogSeen = 0;
+  // Tries that failed with a problem that may pass.
+  int tries = 0;
+  const auto tryAgain = [&](const SqliteStoreProblem& problem, const char* what) {
+    if (++tries == kTries || !isTransient(problem)) return false;
+    log_.warning("could not " + std::string(what) + " " + shownPath_ + " just now: " + problem.text() + "; trying again");
+    pauseBeforeTry(tries);
+    return true;
+  };
+  for (;;) {
+    Reading reading;
+    if (pathExists(path_) || createFile(reading.problem)) reading = readForWriting();
+    if (reading.finding == Finding::Sound || reading.finding == Finding::Empty) {
+      if (startSaving(reading, reading.problem)) return;
+      if (!tryAgain(reading.problem, "make ready to save")) return reportSavingFailed(reading.problem);
+      continue;
+    }
+    closeDatabase(false);
+    // The file alone is ours and sound, and SQLite finds it damaged or another program's with its
+    // log (twice): the log is not its own. It goes aside, and the file is read without it.
+    if ((reading.finding == Finding::Damaged || reading.finding == Finding::Foreign) && companions && soundAlone) {
+      if (++strayLogSeen == 1) continue;
+      if (!setAsideCompanions(files, reading.problem)) return;
+      companions = false;
+      continue;
+    }
+    if (reading.finding == Finding::Foreign) return leaveAlone(reading);
+    if (reading.finding == Finding::Damaged) {
+      // Read again at once, to be sure.
+      if (++damageSeen == 2) return setAsideAndStartFresh(reading.problem);
+      continue;
+    }
+    if (!tryAgain(reading.problem, "read")) return cannotReadAfterTries(reading, alone, companions);
   }
 }
 
-// Reads the file without writing anything. Quietly: with no -wal or -journal beside it the file is
-// read as it stands, touching nothing (immutable); a -wal with its -shm is read leaving the -shm as
-// it is. Otherwise SQLite reads it as usual, which may add a -wal and a -shm (removed afterwards).
-SqliteStore::Finding SqliteStore::inspect(bool quietly, Values& values, SqliteStoreProblem& problem, bool& lockless) {
-  const SqliteStoreFiles files(path_);
-  std::string uri = fileUri(realPath_) + "?mode=ro";
-  lockless = quietly && !files.has("-journal") && !files.has("-wal");
-  if (lockless)
-    uri += "&immutable=1";
-  else if (quietly && !files.has("-journal") && files.has("-shm"))
-    uri += "&readonly_shm=1";
+// Made owner-only before SQLite sees it; SQLite gives its -wal and -shm the same mode.
+bool SqliteStore::createFile(SqliteStoreProblem& problem) {
+  const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    problem = SqliteStoreProblem::fromErrno(errno, "creating it");
+    return false;
+  }
+  ::close(fd);
+  return true;
+}
+
+// The file as it stands, without its log or journal and without writing anything (immutable):
+// whether it is ours, and what it holds when nothing lies beside it.
+SqliteStore::Reading SqliteStore::readAlone() {
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
+  const int rc = sqlite3_open_v2((fileUri(realPath_) + "?mode=ro&immutable=1").c_str(), &raw,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
                                  options_.vfs.empty() ? nullptr : options_.vfs.c_str());
   SqliteHandle db(raw);
+  Reading reading;
   if (rc != SQLITE_OK) {
-    problem = SqliteStoreProblem::fromConnection(raw, "sqlite3_open_v2");
-    return problem.damaged() ? Finding::Damaged : Finding::Unreadable;
+    reading.problem = SqliteStoreProblem::fromConnection(raw, "sqlite3_open_v2");
+    reading.finding = reading.problem.damaged() ? Finding::Damaged : Finding::Unreadable;
+    return reading;
   }
-  if (!configure(raw, problem)) return Finding::Unreadable;
-  return examine(raw, values, problem);
+  if (!configure(raw, reading.problem)) return reading;
+  return read(raw);
+}
+
+bool SqliteStore::logHasAnotherPageSize() const {
+  const unsigned save = pageSizeOfDatabase(bytesOf(path_, 100));
+  const std::string log = bytesOf(path_ + "-wal", 64);
+  const unsigned logged = pageSizeOfLog(log);
+  // A log of no frame is never read.
+  return save != 0 && logged != 0 && log.size() > 32 && logged != save;
+}
+
+// The file read alone until what it is is clear: sound, empty or another program's, or damage
+// seen twice, or a problem that does not pass.
+SqliteStore::Reading SqliteStore::surveyAlone() {
+  Reading alone = readAlone();
+  for (int tries = 1; tries < kTries; ++tries) {
+    if (alone.finding != Finding::Damaged && alone.finding != Finding::Unreadable) break;
+    if (alone.finding == Finding::Unreadable) {
+      if (!isTransient(alone.problem)) break;
+      pauseBeforeTry(tries);
+    }
+    const Reading again = readAlone();
+    if (again.finding == Finding::Damaged && alone.finding == Finding::Damaged) break;
+    alone = again;
+  }
+  return alone;
+}
+
+// Opens the connection the game writes through and reads the file on it: SQLite plays back a log
+// or a journal first. Until the file is known to be ours, closing must not fold a log into it.
+SqliteStore::Reading SqliteStore::readForWriting() {
+  Reading reading;
+  closeDatabase(false);
+  foundBeforeConnecting_ = std::make_unique<SqliteStoreFiles>(path_);
+  committedOnConnection_ = false;
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(realPath_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW,
+                                 options_.vfs.empty() ? nullptr : options_.vfs.c_str());
+  db_.reset(raw);
+  if (rc != SQLITE_OK) {
+    reading.problem = SqliteStoreProblem::fromConnection(raw, "sqlite3_open_v2");
+    reading.finding = reading.problem.damaged() ? Finding::Damaged : Finding::Unreadable;
+    return reading;
+  }
+  if (!configure(raw, reading.problem)) return reading;
+  if (sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK) {
+    reading.problem = SqliteStoreProblem::fromConnection(raw, "SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE");
+    return reading;
+  }
+  if (options_.lengthLimit > 0) sqlite3_limit(raw, SQLITE_LIMIT_LENGTH, options_.lengthLimit);
+  lengthLimit_ = sqlite3_limit(raw, SQLITE_LIMIT_LENGTH, -1);
+  // Only this game uses its data directory (it holds the directory's lock), so the connection
+  // keeps its file locks and the log's index lives in its own memory: no -shm, no locking round
+  // each commit, nothing another process could leave half-done there.
+  // (A connection that can only read reads as usual.)
+  if (options_.journalMode == JournalMode::Wal && sqlite3_db_readonly(raw, "main") == 0 &&
+      !execute(raw, "PRAGMA locking_mode=EXCLUSIVE", reading.problem))
+    return reading;
+  return read(raw);
 }
 
 // Checks the file's integrity and that it is ours, then reads every value.
-SqliteStore::Finding SqliteStore::examine(sqlite3* db, Values& values, SqliteStoreProblem& problem) {
-  const auto failed = [&problem] {
-    if ((problem.code() & 0xff) == SQLITE_READONLY) return Finding::NeedsRecovery;
-    return problem.damaged() ? Finding::Damaged : Finding::Unreadable;
+SqliteStore::Reading SqliteStore::read(sqlite3* db) {
+  Reading reading;
+  const auto failed = [&reading] {
+    reading.finding = reading.problem.damaged() ? Finding::Damaged : Finding::Unreadable;
+    return reading;
   };
   std::vector<std::string> rows;
-  if (!queryRows(db, "PRAGMA integrity_check", rows, problem)) return failed();
+  if (!queryRows(db, "PRAGMA integrity_check", rows, reading.problem)) return failed();
   if (rows.size() != 1 || rows.front() != "ok") {
-    problem = SqliteStoreProblem(Kind::Damaged, "PRAGMA integrity_check said: " + oneLine(rows));
-    return Finding::Damaged;
+    reading.problem = SqliteStoreProblem(Kind::Damaged, "PRAGMA integrity_check said: " + oneLine(rows));
+    reading.finding = Finding::Damaged;
+    return reading;
   }
-  std::vector<std::string> others, columns;
-  if (!queryRows(db, "SELECT name FROM sqlite_master WHERE tbl_name <> 'prefs' COLLATE NOCASE", others, problem) ||
-      !queryRows(db, "SELECT name || ' ' || pk FROM pragma_table_info('prefs')", columns, problem))
+  std::vector<std::string> schema;
+  if (!queryRows(db, "SELECT type || char(9) || name || char(9) || ifnull(sql, '') FROM sqlite_master", schema,
+                 reading.problem))
     return failed();
-  if (columns.empty() && others.empty()) return Finding::Empty;
-  if (columns.empty() || !isOurLayout(columns)) {
-    problem = SqliteStoreProblem(Kind::Foreign, columns.empty() ? "it holds other tables: " + oneLine(others)
-                                                                : "its prefs table has another layout");
-    return Finding::Foreign;
+  if (schema.empty()) {
+    reading.finding = Finding::Empty;
+    return reading;
+  }
+  if (const std::string why = notOurs(schema); !why.empty()) {
+    reading.problem = SqliteStoreProblem(Kind::Foreign, why);
+    reading.finding = Finding::Foreign;
+    return reading;
   }
   StatementHandle select;
-  if (!prepare(db, "SELECT key, type, value FROM prefs", select, problem)) return failed();
+  if (!prepare(db, "SELECT key, type, value FROM prefs", select, reading.problem)) return failed();
   int rc;
   while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
     const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
     if (!key) continue;
     PrefValue value;
     if (!readStoredValue(select.get(), value)) continue;
-    values[std::string(key, static_cast<size_t>(sqlite3_column_bytes(select.get(), 0)))] = std::move(value);
+    reading.values[std::string(key, static_cast<size_t>(sqlite3_column_bytes(select.get(), 0)))] = std::move(value);
   }
   if (rc != SQLITE_DONE) {
-    problem = SqliteStoreProblem::fromConnection(db, "SELECT key, type, value FROM prefs");
+    reading.problem = SqliteStoreProblem::fromConnection(db, "SELECT key, type, value FROM prefs");
     return failed();
   }
-  return Finding::Sound;
+  reading.finding = Finding::Sound;
+  return reading;
 }
 
-// recoverFirst: the file needs a writer before it can be read (a rollback journal to play back),
-// so it is examined on the writing connection.
-void SqliteStore::startSaving(bool recoverFirst) {
-  Finding finding = recoverFirst ? Finding::Unreadable : Finding::Sound;
-  SqliteStoreProblem problem;
-  if (openForWriting(recoverFirst, finding, problem)) {
+// No try could read the file. When nothing lies beside it, what it holds alone is all of it (a full
+// disk or a read-only folder stops SQLite from making the -shm it reads with): the game plays on
+// that and saves once it can. Otherwise nothing of the file is known, and nothing is written to it.
+void SqliteStore::cannotReadAfterTries(const Reading& reading, const Reading& alone, bool companions) {
+  if (companions || (alone.finding != Finding::Sound && alone.finding != Finding::Empty)) return leaveAlone(reading);
+  Values values = alone.values;
+  takeValues(values);
+  rewriteAll_ = true;
+  reportSavingFailed(reading.problem.kind() == Kind::ReadOnly ? readOnlyProblem(path_, dataDir_) : reading.problem);
+}
+
+// The values read are the game's; the connection that read them writes from now on. False with
+// the problem when it cannot (the connection is then closed): what the file holds is known, so
+// writing all of it later cannot undo anything.
+bool SqliteStore::startSaving(const Reading& reading, SqliteStoreProblem& problem) {
+  Values values = reading.values;
+  takeValues(values);
+  if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+    problem = readOnlyProblem(path_, dataDir_);
+  } else if (prepareForWriting(reading.finding == Finding::Empty, problem)) {
     saving_ = Saving::Yes;
-    return;
+    return true;
   }
-  closeDatabase();
-  if (finding == Finding::Damaged) return setAsideAndStartFresh(problem);
-  if (finding != Finding::Sound && finding != Finding::Empty) return leaveAlone(finding, problem);
-  // What the file holds is known, so writing to it later cannot undo anything.
-  reportSavingFailed(problem);
-}
-
-// A failed attempt leaves nothing behind: what SQLite added (an empty -wal, a -shm it could not
-// fill on a full disk) goes again.
-bool SqliteStore::openForWriting(bool recoverFirst, Finding& finding, SqliteStoreProblem& problem) {
-  const SqliteStoreFiles files(path_);
-  if (connectForWriting(files, recoverFirst, finding, problem)) return true;
-  closeDatabase();
-  files.removeAddedSince();
+  closeDatabase(false);
+  rewriteAll_ = true;
   return false;
 }
 
-bool SqliteStore::connectForWriting(const SqliteStoreFiles& files, bool recoverFirst, Finding& finding,
-                                    SqliteStoreProblem& problem) {
-  if (const SqliteStoreFiles::Entry* odd = files.firstUnusable()) {
-    problem = SqliteStoreProblem(odd->kind == SqliteStoreFiles::Kind::Link ? Kind::Link : Kind::NotAFile,
-                                 printable(odd->path) + " is " + odd->what);
+// The connection that read the file becomes the one that writes it.
+bool SqliteStore::prepareForWriting(bool fresh, SqliteStoreProblem& problem) {
+  sqlite3* db = db_.get();
+  if (sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr) != SQLITE_OK) {
+    problem = SqliteStoreProblem::fromConnection(db, "SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE");
     return false;
-  }
-  if (files.main().kind == SqliteStoreFiles::Kind::Absent) {
-    // Made owner-only before SQLite sees it; SQLite gives its -wal and -shm the same mode.
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-      problem = SqliteStoreProblem::fromErrno(errno, "creating it");
-      return false;
-    }
-    ::close(fd);
-    createTable_ = true;
-  }
-  sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(realPath_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW,
-                                 options_.vfs.empty() ? nullptr : options_.vfs.c_str());
-  db_.reset(raw);
-  if (rc != SQLITE_OK) {
-    problem = SqliteStoreProblem::fromConnection(raw, "sqlite3_open_v2");
-    return false;
-  }
-  if (!configure(raw, problem)) return false;
-  if (sqlite3_db_readonly(raw, "main") == 1) {
-    problem = readOnlyProblem(path_);
-    return false;
-  }
-  if (options_.lengthLimit > 0) sqlite3_limit(raw, SQLITE_LIMIT_LENGTH, options_.lengthLimit);
-  lengthLimit_ = sqlite3_limit(raw, SQLITE_LIMIT_LENGTH, -1);
-  if (recoverFirst) {
-    // Until the file is known to be sound, closing must not copy a log into it.
-    if (sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK) {
-      problem = SqliteStoreProblem::fromConnection(raw, "SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE");
-      return false;
-    }
-    Values values;
-    finding = examine(raw, values, problem);
-    if (finding != Finding::Sound && finding != Finding::Empty) return false;
-    takeValues(values);
-    createTable_ = finding == Finding::Empty;
-    if (sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr) != SQLITE_OK) {
-      problem = SqliteStoreProblem::fromConnection(raw, "SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE");
-      return false;
-    }
   }
   // SQLite may keep another mode (a file system without shared memory has no WAL); it still saves.
   std::string mode;
   const bool wal = options_.journalMode == JournalMode::Wal;
-  if (!querySingleText(raw, wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE", mode, problem))
+  if (!querySingleText(db, wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE", mode, problem))
     return false;
-  if (wal && !execute(raw, "PRAGMA synchronous=NORMAL", problem)) return false;
-  if (createTable_ &&
-      !execute(raw, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
-               problem))
-    return false;
+  if (wal && !execute(db, "PRAGMA synchronous=NORMAL", problem)) return false;
+  if (fresh && !execute(db, kCreateTable, problem)) return false;
   if (!prepareStatements(problem)) return false;
-  createTable_ = false;
+  // Folding the log into the file is ours to do, so that a failure to is heard.
+  sqlite3_wal_hook(db, &SqliteStore::afterCommit, this);
+  logInode_ = mode == "wal" ? inodeOf(path_ + "-wal") : 0;
   return true;
 }
 
@@ -463,37 +636,75 @@ bool SqliteStore::prepareStatements(SqliteStoreProblem& problem) {
   return prepare(db, "BEGIN IMMEDIATE", begin_, problem) && prepare(db, "COMMIT", commit_, problem) &&
          prepare(db, "ROLLBACK", rollback_, problem) &&
          prepare(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", upsert_, problem) &&
-         prepare(db, "DELETE FROM prefs WHERE key = ?1", delete_, problem);
+         prepare(db, "DELETE FROM prefs WHERE key = ?1", delete_, problem) &&
+         prepare(db, "DELETE FROM prefs", deleteAll_, problem);
 }
 
-void SqliteStore::closeDatabase() {
+void SqliteStore::closeDatabase(bool fold) {
   begin_.reset();
   commit_.reset();
   rollback_.reset();
   upsert_.reset();
   delete_.reset();
+  deleteAll_.reset();
+  if (db_ && !fold) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   db_.reset();
+  logInode_ = 0;
+  // A connection that never committed leaves nothing behind: what SQLite made for it (an empty
+  // -wal, a -shm) goes again.
+  if (foundBeforeConnecting_ && !committedOnConnection_) foundBeforeConnecting_->removeAddedSince();
+  foundBeforeConnecting_.reset();
+}
+
+// At a normal close the log is folded into the file and goes; when that fails the progress is
+// still all in the log, and the next start reads it there.
+void SqliteStore::foldLog() {
+  if (!db_ || !logInode_) return;
+  if (sqlite3_wal_checkpoint_v2(db_.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
+    const SqliteStoreProblem problem = SqliteStoreProblem::fromConnection(db_.get(), "checkpoint at exit");
+    log_.warning("could not fold " + printable(path_ + "-wal") + " into " + shownPath_ + ": " + problem.text() +
+                 "; the progress is kept in it and read from it at the next start");
+    return;
+  }
+  closeDatabase(true);
+}
+
+bool SqliteStore::setAsideCompanions(const SqliteStoreFiles& files, const SqliteStoreProblem& problem) {
+  const std::string aside = asideName(path_, "other-log");
+  const std::string why = printable(path_ + "-wal") + " (or -journal) is not " + shownPath_ +
+                          "'s own: with it SQLite finds " + printable(problem.detail()) +
+                          ", without it the save is sound";
+  std::string error;
+  if (!movedAside(files, &SqliteStoreFiles::moveCompanionsAside, aside, error)) {
+    playWithoutSaving(why + "; it cannot be moved aside (" + printable(error) + "): it is left as it is, and " +
+                      kFreshWithoutSaving);
+    return false;
+  }
+  log_.error(why + "; moved it to " + printable(aside) + "-wal as it was, and the save is read without it");
+  return true;
 }
 
 void SqliteStore::setAsideAndStartFresh(const SqliteStoreProblem& problem) {
-  closeDatabase();
+  closeDatabase(false);
   const std::string damage = shownPath_ + " is damaged (" + printable(problem.detail()) + ")";
   const SqliteStoreFiles files(path_);
-  const std::string aside = asideName(path_);
+  const std::string aside = asideName(path_, "corrupt");
   std::string error;
-  if (!files.moveAside(aside, error)) {
+  if (!movedAside(files, &SqliteStoreFiles::moveAside, aside, error)) {
     playWithoutSaving(damage + " and cannot be moved aside (" + printable(error) + "): it is left as it is, and " +
                       kFreshWithoutSaving);
     return;
   }
   movedAsideTo_ = aside;
+  if (!memoryAsFound_.empty()) putBytes(aside + "-shm", memoryAsFound_);
+  memoryAsFound_.clear();
   const std::string moved = damage + "; moved it to " + printable(aside) + " as it was";
-  Finding finding = Finding::Sound;
   SqliteStoreProblem freshProblem;
-  createTable_ = true;
-  if (!openForWriting(false, finding, freshProblem)) {
-    closeDatabase();
+  if (!createFile(freshProblem) || readForWriting().finding != Finding::Empty ||
+      !prepareForWriting(true, freshProblem)) {
+    closeDatabase(false);
     saving_ = Saving::Retrying;
+    rewriteAll_ = true;
     framesUntilRetry_ = options_.retryInterval;
     failureReported_ = true;
     log_.error(moved + ", but a fresh save cannot be made (" + freshProblem.text() +
@@ -507,17 +718,17 @@ void SqliteStore::setAsideAndStartFresh(const SqliteStoreProblem& problem) {
 
 // Another program's database, or a file that cannot be read: nothing of it is known, so nothing
 // may be written to it.
-void SqliteStore::leaveAlone(Finding finding, const SqliteStoreProblem& problem) {
-  if (finding == Finding::Foreign)
-    playWithoutSaving(shownPath_ + " is not a Wordwheel save (" + printable(problem.detail()) +
+void SqliteStore::leaveAlone(const Reading& reading) {
+  if (reading.finding == Finding::Foreign)
+    playWithoutSaving(shownPath_ + " is not a Wordwheel save (" + printable(reading.problem.detail()) +
                       "): it is left as it is, and " + kFreshWithoutSaving + " (move it out of the way to save again)");
   else
-    playWithoutSaving("cannot read " + shownPath_ + ": " + problem.text() + "; it is left as it is, and " +
+    playWithoutSaving("cannot read " + shownPath_ + ": " + reading.problem.text() + "; it is left as it is, and " +
                       kFreshWithoutSaving + " (it is read again at the next start)");
 }
 
 void SqliteStore::playWithoutSaving(const std::string& line) {
-  closeDatabase();
+  closeDatabase(false);
   saving_ = Saving::No;
   log_.error(line);
 }
@@ -567,42 +778,126 @@ void SqliteStore::deleteKey(const std::string& key) {
 }
 
 void SqliteStore::commit() {
-  if (dirty_.empty()) return;
+  if (dirty_.empty() || closed_) return;
   if (saving_ == Saving::No) {
+    lost_ = true;
     dirty_.clear();
     return;
   }
   if (saving_ == Saving::Retrying && --framesUntilRetry_ > 0) return;
-  SqliteStoreProblem ignored;
-  save(ignored);
+  SqliteStoreProblem problem;
+  if (save(problem))
+    reportSavingWorks();
+  else
+    reportSavingFailed(problem);
 }
 
-// Writes what is pending; after a failure, reopens the file first when it has to.
+// Writes what is pending, on a fresh connection when the last one failed or the file went. A
+// connection that failed is never used again.
 bool SqliteStore::save(SqliteStoreProblem& problem) {
-  if (!db_) {
-    Finding finding = Finding::Sound;
-    if (!openForWriting(false, finding, problem)) {
-      closeDatabase();
-      reportSavingFailed(problem);
-      return false;
-    }
-    // The file may have missed any value since it was read: all of them are written.
-    for (const PrefEntry& entry : entries()) dirty_.insert(entry.key);
+  if (db_ && fileHasMoved()) {
+    log_.error(shownPath_ + " was deleted or replaced while the game ran: what this game holds is written into " +
+               "a new save there");
+    forgetMovedFiles();
   }
-  if (!writeDirty(problem)) {
-    SqliteStoreProblem ignored;
-    // A transaction that cannot even be rolled back leaves a connection best opened afresh.
-    if (!sqlite3_get_autocommit(db_.get()) && !runOnce(db_.get(), rollback_.get(), ignored)) closeDatabase();
-    reportSavingFailed(problem);
+  if (!db_ && !reconnect(problem)) return false;
+  if (!writeChanges(problem)) {
+    closeDatabase(false);
     return false;
   }
+  committedOnConnection_ = true;
   dirty_.clear();
-  saving_ = Saving::Yes;
-  if (failureReported_) {
-    log_.info("saving works again: progress is saved to " + shownPath_);
-    failureReported_ = false;
+  rewriteAll_ = false;
+  lost_ = false;
+  if (!checkpointFailure_.empty()) {
+    // The commit is safe in the log; the connection that could not fold it is not kept. Said once
+    // until folding works again.
+    if (!checkpointFailureReported_)
+      log_.warning("could not fold " + printable(path_ + "-wal") + " into " + shownPath_ + ": " + checkpointFailure_ +
+                   "; the progress is kept in it, and a fresh connection tries again");
+    checkpointFailureReported_ = true;
+    checkpointFailure_.clear();
+    closeDatabase(false);
   }
   return true;
+}
+
+// A new connection on the file in the data directory (both made again when they went), checked
+// to be ours and sound as at the start; the next transaction then writes every value held.
+bool SqliteStore::reconnect(SqliteStoreProblem& problem) {
+  std::string error;
+  if (!createDataDir(dataDir_, error)) {
+    problem = SqliteStoreProblem(Kind::NoDirectory, error);
+    return false;
+  }
+  const SqliteStoreFiles files(path_);
+  if (const SqliteStoreFiles::Entry* odd = files.firstUnusable()) {
+    problem = SqliteStoreProblem(odd->kind == SqliteStoreFiles::Kind::Link ? Kind::Link : Kind::NotAFile,
+                                 printable(odd->path) + " is " + odd->what);
+    return false;
+  }
+  const bool fresh = files.main().kind == SqliteStoreFiles::Kind::Absent;
+  if (fresh && !createFile(problem)) return false;
+  Reading reading = readForWriting();
+  if (reading.finding == Finding::Damaged) {
+    // Seen twice before it is believed; then the file goes aside and the game's values into a new one.
+    closeDatabase(false);
+    reading = readForWriting();
+    if (reading.finding == Finding::Damaged) {
+      closeDatabase(false);
+      std::string moveError;
+      const std::string aside = asideName(path_, "corrupt");
+      if (!movedAside(SqliteStoreFiles(path_), &SqliteStoreFiles::moveAside, aside, moveError)) {
+        problem = SqliteStoreProblem(Kind::Damaged, reading.problem.detail() + "; " + moveError);
+        return false;
+      }
+      log_.error(shownPath_ + " is damaged (" + printable(reading.problem.detail()) + "); moved it to " +
+                 printable(aside) + " as it was, and what this game holds goes into a new save");
+      if (!createFile(problem)) return false;
+      reading = readForWriting();
+    }
+  }
+  const bool ours = reading.finding == Finding::Sound || reading.finding == Finding::Empty;
+  if (!ours || sqlite3_db_readonly(db_.get(), "main") == 1 ||
+      !prepareForWriting(reading.finding == Finding::Empty, problem)) {
+    if (!ours) problem = reading.problem;
+    if ((ours && sqlite3_db_readonly(db_.get(), "main") == 1) || problem.kind() == Kind::ReadOnly)
+      problem = readOnlyProblem(path_, dataDir_);
+    closeDatabase(false);
+    return false;
+  }
+  rewriteAll_ = true;
+  return true;
+}
+
+// The save, or the log the connection writes to, is no longer the file at its name: deleted,
+// renamed, replaced, or its folder removed.
+bool SqliteStore::fileHasMoved() {
+  int moved = 0;
+  if (sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) return true;
+  return logInode_ != 0 && inodeOf(path_ + "-wal") != logInode_;
+}
+
+// The connection goes without folding its log into whatever now has the save's name, and the log
+// and shared memory it leaves at their names (they belong to the file that went) go too.
+void SqliteStore::forgetMovedFiles() {
+  const ino_t log = logInode_;
+  const ino_t memory = inodeOf(path_ + "-shm");
+  closeDatabase(false);
+  if (log && inodeOf(path_ + "-wal") == log) ::unlink((path_ + "-wal").c_str());
+  if (memory && inodeOf(path_ + "-shm") == memory && !SqliteStoreFiles(path_).has("-wal"))
+    ::unlink((path_ + "-shm").c_str());
+  rewriteAll_ = true;
+}
+
+int SqliteStore::afterCommit(void* store, sqlite3* db, const char* name, int pages) {
+  auto* self = static_cast<SqliteStore*>(store);
+  if (pages < self->options_.checkpointPages) return SQLITE_OK;
+  const int rc = sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (rc == SQLITE_OK) self->checkpointFailureReported_ = false;
+  if (rc != SQLITE_OK && rc != SQLITE_BUSY)
+    self->checkpointFailure_ = SqliteStoreProblem::fromConnection(db, "checkpoint").text();
+  return SQLITE_OK;
 }
 
 // Said once, not every frame; tried again every few frames.
@@ -615,39 +910,74 @@ void SqliteStore::reportSavingFailed(const SqliteStoreProblem& problem) {
              "; new progress is kept in memory and saved as soon as " + problem.remedy());
 }
 
-bool SqliteStore::writeDirty(SqliteStoreProblem& problem) {
+void SqliteStore::reportSavingWorks() {
+  saving_ = Saving::Yes;
+  if (!failureReported_) return;
+  failureReported_ = false;
+  log_.info("saving works again: progress is saved to " + shownPath_);
+}
+
+void SqliteStore::copyFailed(const std::string& where, const SqliteStoreProblem& problem) {
+  if (copyFailing_) return;
+  copyFailing_ = true;
+  copyWhere_ = where;
+  copyProblem_ = problem;
+  log_.error("cannot save progress to " + where + ": " + problem.text() +
+             "; new progress is kept in memory and saved as soon as " + problem.remedy());
+}
+
+void SqliteStore::copyWorks() {
+  if (!copyFailing_) return;
+  copyFailing_ = false;
+  log_.info("saving works again: progress is saved to " + copyWhere_);
+}
+
+bool SqliteStore::writeChanges(SqliteStoreProblem& problem) {
   sqlite3* db = db_.get();
   if (!runOnce(db, begin_.get(), problem)) return false;
-  for (const std::string& key : dirty_) {
-    const PrefValue* value = find(key);
-    sqlite3_stmt* statement = value ? upsert_.get() : delete_.get();
-    int rc = sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (value && rc == SQLITE_OK) {
-      switch (value->type) {
-        case PrefType::Int:
-          rc = sqlite3_bind_int(statement, 2, kTypeInt);
-          if (rc == SQLITE_OK) rc = sqlite3_bind_int(statement, 3, value->intValue);
-          break;
-        case PrefType::Float:
-          rc = sqlite3_bind_int(statement, 2, kTypeFloat);
-          if (rc == SQLITE_OK) rc = sqlite3_bind_double(statement, 3, static_cast<double>(value->floatValue));
-          break;
-        case PrefType::String:
-          rc = sqlite3_bind_int(statement, 2, kTypeString);
-          if (rc == SQLITE_OK)
-            rc = sqlite3_bind_text(statement, 3, value->stringValue.data(), static_cast<int>(value->stringValue.size()),
-                                   SQLITE_STATIC);
-          break;
-      }
-    }
-    if (rc != SQLITE_OK) {
-      problem = SqliteStoreProblem::fromConnection(db, "binding the value of " + printable(key.substr(0, 40)));
-      sqlite3_clear_bindings(statement);
-      return false;
-    }
-    if (!runOnce(db, statement, problem)) return false;
+  bool written = !rewriteAll_ || runOnce(db, deleteAll_.get(), problem);
+  if (rewriteAll_) {
+    for (const PrefEntry& entry : entries())
+      if (written) written = writeValue(entry.key, problem);
+  } else {
+    for (const std::string& key : dirty_)
+      if (written) written = writeValue(key, problem);
   }
-  return runOnce(db, commit_.get(), problem);
+  if (written && runOnce(db, commit_.get(), problem)) return true;
+  SqliteStoreProblem ignored;
+  if (!sqlite3_get_autocommit(db)) runOnce(db, rollback_.get(), ignored);
+  return false;
+}
+
+bool SqliteStore::writeValue(const std::string& key, SqliteStoreProblem& problem) {
+  sqlite3* db = db_.get();
+  const PrefValue* value = find(key);
+  sqlite3_stmt* statement = value ? upsert_.get() : delete_.get();
+  int rc = sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (value && rc == SQLITE_OK) {
+    switch (value->type) {
+      case PrefType::Int:
+        rc = sqlite3_bind_int(statement, 2, kTypeInt);
+        if (rc == SQLITE_OK) rc = sqlite3_bind_int(statement, 3, value->intValue);
+        break;
+      case PrefType::Float:
+        rc = sqlite3_bind_int(statement, 2, kTypeFloat);
+        if (rc == SQLITE_OK) rc = sqlite3_bind_double(statement, 3, static_cast<double>(value->floatValue));
+        break;
+      case PrefType::String:
+        rc = sqlite3_bind_int(statement, 2, kTypeString);
+        if (rc == SQLITE_OK)
+          rc = sqlite3_bind_text(statement, 3, value->stringValue.data(), static_cast<int>(value->stringValue.size()),
+                                 SQLITE_STATIC);
+        break;
+    }
+  }
+  if (rc != SQLITE_OK) {
+    problem = SqliteStoreProblem::fromConnection(db, "binding the value of " + printable(key.substr(0, 40)));
+    sqlite3_clear_bindings(statement);
+    return false;
+  }
+  return runOnce(db, statement, problem);
 }
 
 }  // namespace ww

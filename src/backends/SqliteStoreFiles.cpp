@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace ww {
 
@@ -49,14 +50,29 @@ void SqliteStoreFiles::removeAddedSince() const {
       ::unlink(entries_[i].path.c_str());
 }
 
-bool SqliteStoreFiles::moveAside(const std::string& aside, std::string& error) const {
+bool SqliteStoreFiles::moveAside(const std::string& aside, std::string& error, int& cause) const {
+  return moveAside(aside, true, error, cause);
+}
+
+bool SqliteStoreFiles::moveCompanionsAside(const std::string& aside, std::string& error, int& cause) const {
+  return moveAside(aside, false, error, cause);
+}
+
+bool SqliteStoreFiles::moveAside(const std::string& aside, bool withMain, std::string& error, int& cause) const {
+  // The companions in their order, then the save (entry 0).
+  std::vector<size_t> order;
+  for (size_t i = 1; i < entries_.size(); ++i) order.push_back(i);
+  if (withMain) order.push_back(0);
   const auto target = [&](size_t i) { return i == 0 ? aside : aside + kCompanions[i - 1]; };
-  for (size_t i = 0; i < entries_.size(); ++i) {
+  for (size_t step = 0; step < order.size(); ++step) {
+    const size_t i = order[step];
     if (entries_[i].kind == Kind::Absent) continue;
     if (std::rename(entries_[i].path.c_str(), target(i).c_str()) == 0) continue;
-    error = "cannot move " + entries_[i].path + ": " + std::strerror(errno);
-    for (size_t back = 0; back < i; ++back)
-      if (entries_[back].kind != Kind::Absent) std::rename(target(back).c_str(), entries_[back].path.c_str());
+    cause = errno;
+    error = "cannot move " + entries_[i].path + ": " + std::strerror(cause);
+    for (size_t back = step; back-- > 0;)
+      if (entries_[order[back]].kind != Kind::Absent)
+        std::rename(target(order[back]).c_str(), entries_[order[back]].path.c_str());
     return false;
   }
   return true;

@@ -5,7 +5,7 @@
 //   SqliteStoreFiles files(dir + "/prefs.sqlite");
 //   if (const SqliteStoreFiles::Entry* odd = files.firstUnusable()) ...   // a link or a directory
 //   files.removeAddedSince();                      // what SQLite made while reading goes again
-//   files.moveAside(aside, error);                 // all of them, as they are
+//   files.moveAside(aside, error);                 // all of them, as they are, the companions first
 #include <array>
 #include <string>
 
@@ -19,7 +19,9 @@ class SqliteStoreFiles {
     Kind kind = Kind::Absent;
     std::string what;  // "a symbolic link", "a directory", ...
   };
-  static constexpr std::array<const char*, 3> kCompanions = {"-wal", "-shm", "-journal"};
+  // In the order they are moved aside: what holds pages first, the save itself last, so that a
+  // game killed between two renames leaves no log beside a file that is not its own.
+  static constexpr std::array<const char*, 3> kCompanions = {"-wal", "-journal", "-shm"};
 
   explicit SqliteStoreFiles(const std::string& path);
 
@@ -30,12 +32,16 @@ class SqliteStoreFiles {
   // Removes the companions that are there now but were not when the files were surveyed (SQLite
   // makes an empty -wal and a -shm when it reads a file in write-ahead mode).
   void removeAddedSince() const;
-  // Moves the file and each companion found to `aside` (+ the same suffix). False with the reason
-  // when one cannot be moved; the ones already moved are then put back.
-  bool moveAside(const std::string& aside, std::string& error) const;
+  // Moves each companion found and then the file to `aside` (+ the same suffix). False with the
+  // reason (and its errno in `cause`) when one cannot be moved; the ones already moved are then
+  // put back.
+  bool moveAside(const std::string& aside, std::string& error, int& cause) const;
+  // The same for the companions only: the save stays where it is.
+  bool moveCompanionsAside(const std::string& aside, std::string& error, int& cause) const;
 
  private:
   static Entry survey(const std::string& path);
+  bool moveAside(const std::string& aside, bool withMain, std::string& error, int& cause) const;
 
   std::array<Entry, 1 + kCompanions.size()> entries_;
 };

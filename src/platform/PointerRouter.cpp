@@ -12,7 +12,7 @@ namespace ww {
 void PointerRouter::removeOverlay(Overlay& overlay) { std::erase(overlays_, &overlay); }
 
 bool PointerRouter::overlayShown() const {
-  return std::any_of(overlays_.begin(), overlays_.end(), [](const Overlay* o) { return o->isShown(); });
+  return std::any_of(overlays_.begin(), overlays_.end(), [](const Overlay* o) { return o->isShown() && o->takesInput(); });
 }
 
 void PointerRouter::readEvents() {
@@ -33,7 +33,7 @@ void PointerRouter::readEvents() {
 void PointerRouter::routeToOverlays(const Viewport& viewport) {
   if (pointer_.pressed) pressStartedOnOverlay_ = overlayShown();
   for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
-    if (!(*it)->isShown()) continue;
+    if (!(*it)->isShown() || !(*it)->takesInput()) continue;
     (*it)->handlePointer(pointer_, viewport);
     // The scene sees nothing of a pointer that an overlay took.
     pointer_.pressed = pointer_.released = false;

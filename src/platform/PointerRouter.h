@@ -31,6 +31,7 @@ class PointerRouter {
   void addOverlay(Overlay& overlay) { overlays_.push_back(&overlay); }
   void removeOverlay(Overlay& overlay);
   const std::vector<Overlay*>& overlays() const { return overlays_; }
+  // An overlay that takes input is shown (one that only tells does not count).
   bool overlayShown() const;
 
   // The frame's input, in this order:

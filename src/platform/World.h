@@ -114,6 +114,7 @@ class World {
   void addOverlay(Overlay& overlay) { pointerRouter_.addOverlay(overlay); }
   void removeOverlay(Overlay& overlay) { pointerRouter_.removeOverlay(overlay); }
   const std::vector<Overlay*>& overlays() const { return pointerRouter_.overlays(); }
+  // An overlay that takes input is shown: the scene gets no pointer and no keys.
   bool overlayShown() const { return pointerRouter_.overlayShown(); }
 
   // Who hears of every message sent to this world's objects (scripts, tests); nullptr for no one.

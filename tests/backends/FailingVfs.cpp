@@ -9,12 +9,16 @@ namespace ww::test {
 namespace {
 
 int failure = SQLITE_OK;
+int syncFailure = SQLITE_OK;
+int readFailure = SQLITE_OK;
+int readsToFail = 0;
 int failed = 0;
 sqlite3_vfs* real = nullptr;
 
 // Our file, with the default VFS's file right after it.
 struct File {
   sqlite3_file base;
+  bool database;
   sqlite3_file* inner() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -28,6 +32,11 @@ int failing() {
 
 int close(sqlite3_file* f) { return inner(f)->pMethods->xClose(inner(f)); }
 int read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset) {
+  if (readsToFail > 0) {
+    --readsToFail;
+    ++failed;
+    return readFailure;
+  }
   return inner(f)->pMethods->xRead(inner(f), buffer, amount, offset);
 }
 int write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset) {
@@ -40,6 +49,10 @@ int truncate(sqlite3_file* f, sqlite3_int64 size) {
 }
 int sync(sqlite3_file* f, int flags) {
   if (const int rc = failing()) return rc;
+  if (syncFailure != SQLITE_OK && reinterpret_cast<File*>(f)->database) {
+    ++failed;
+    return syncFailure;
+  }
   return inner(f)->pMethods->xSync(inner(f), flags);
 }
 int fileSize(sqlite3_file* f, sqlite3_int64* size) { return inner(f)->pMethods->xFileSize(inner(f), size); }
@@ -84,6 +97,7 @@ const sqlite3_io_methods kMethods = {
 int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
   File* ours = reinterpret_cast<File*>(file);
   ours->base.pMethods = nullptr;
+  ours->database = (flags & SQLITE_OPEN_MAIN_DB) != 0;
   const int rc = real->xOpen(real, name, ours->inner(), flags, outFlags);
   if (rc == SQLITE_OK) ours->base.pMethods = &kMethods;
   return rc;
@@ -123,6 +137,19 @@ void FailingVfs::install() {
 
 void FailingVfs::failWith(int code) {
   failure = code;
+  syncFailure = SQLITE_OK;
+  readsToFail = 0;
+  failed = 0;
+}
+
+void FailingVfs::failDatabaseSyncsWith(int code) {
+  syncFailure = code;
+  failed = 0;
+}
+
+void FailingVfs::failNextReads(int code, int times) {
+  readFailure = code;
+  readsToFail = times;
   failed = 0;
 }
 

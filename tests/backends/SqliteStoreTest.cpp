@@ -26,9 +26,10 @@ class SqliteStoreTest : public ::testing::Test {
 
   std::string dbPath() const { return dir_.file(SqliteStore::kFileName); }
 
-  int errorLines() const {
+  int errorLines() const { return errorLines(log_); }
+  static int errorLines(const Log& log) {
     int count = 0;
-    for (const LogLine& line : log_.lines()) count += line.level == LogLevel::Error;
+    for (const LogLine& line : log.lines()) count += line.level == LogLevel::Error;
     return count;
   }
 
@@ -95,28 +96,43 @@ TEST_F(SqliteStoreTest, ClosingCommitsPendingWrites) {
   EXPECT_EQ(SqliteStore(dir_.path(), log_).getInt("Level"), 42);
 }
 
+// The game holds its save's lock while it runs, so a child process plays the game here: what it
+// wrote without committing is not in the file when it dies, what it committed is.
 TEST_F(SqliteStoreTest, WritesReachTheFileOnlyAtCommitAndACleanCommitWritesNothing) {
-  SqliteStore store(dir_.path(), log_);
-  store.setInt("A", 1);
-  store.setInt("B", 2);
-  store.setFloat("C", 3.0f);
-  EXPECT_EQ(store.getInt("A"), 1);
+  const auto killedChild = [this](bool commit) {
+    const pid_t child = fork();
+    if (child == 0) {
+      Log childLog(false);
+      SqliteStore store(dir_.path(), childLog);
+      store.setInt("A", 1);
+      store.setFloat("C", 3.0f);
+      if (commit) store.commit();
+      ::raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  };
+  ASSERT_TRUE(killedChild(false));
   EXPECT_FALSE(SqliteStore(dir_.path(), log_).hasKey("A"));
-  store.commit();
+  ASSERT_TRUE(killedChild(true));
   {
     SqliteStore other(dir_.path(), log_);
     EXPECT_EQ(other.getInt("A"), 1);
-    EXPECT_EQ(other.getInt("B"), 2);
     EXPECT_EQ(other.getFloat("C"), 3.0f);
   }
+  SqliteStore store(dir_.path(), log_);
+  store.setInt("A", 2);
+  store.commit();
   const std::string wal = dbPath() + "-wal";
   const off_t before = sizeOf(wal);
-  ASSERT_GE(before, 0) << "the store should keep its log open";
+  ASSERT_GT(before, 0) << "the store should keep its log open";
   store.commit();
   EXPECT_EQ(sizeOf(wal), before);
   store.setInt("A", 5);
   store.commit();
   EXPECT_GT(sizeOf(wal), before);
+  EXPECT_EQ(errorLines(), 0);
 }
 
 TEST_F(SqliteStoreTest, FilesAreOwnerOnly) {
@@ -125,11 +141,13 @@ TEST_F(SqliteStoreTest, FilesAreOwnerOnly) {
     SqliteStore store(dir_.path(), log_);
     store.setInt("Coins", 1);
     store.commit();
-    for (const std::string& path : {dbPath(), dbPath() + "-wal", dbPath() + "-shm"}) {
+    for (const std::string& path : {dbPath(), dbPath() + "-wal"}) {
       struct stat info {};
       ASSERT_EQ(stat(path.c_str(), &info), 0) << path;
       EXPECT_EQ(info.st_mode & 0777, 0600u) << path;
     }
+    // The log's index lives in the game's memory: no -shm is made for another process to share.
+    EXPECT_FALSE(fs::exists(dbPath() + "-shm"));
   }
   ::umask(oldMask);
 }
@@ -521,5 +539,225 @@ TEST_F(SqliteStoreOnAFailingDisk, AFreshSaveOnAFullDiskIsMadeOnceSpaceIsFreed) {
   EXPECT_EQ(errorLines(), 1);
 }
 
+
+// A read that fails at the start is a disk's moment, not damage: it is tried again on a fresh
+// connection, and once it works the progress is there and saves as usual. A read that never
+// works leaves the file as it is and says it could not be read, never that it is damaged.
+TEST_F(SqliteStoreOnAFailingDisk, AReadThatFailsAtTheStartIsTriedAgainAndNeverCalledDamage) {
+  const struct {
+    int failedReads;
+    bool readInTheEnd;
+  } cases[] = {{1, true}, {2, true}, {4, true}, {100000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failedReads);
+    ScratchDir dir;
+    Log log(false);
+    {
+      SqliteStore store(dir.path(), log, options_);
+      store.setInt("Coins", 1234);
+    }
+    const std::string before = test::readFile(dir.file(SqliteStore::kFileName));
+    test::FailingVfs::failNextReads(SQLITE_IOERR_READ, c.failedReads);
+    {
+      SqliteStore store(dir.path(), log, options_);
+      test::FailingVfs::failWith(SQLITE_OK);
+      EXPECT_EQ(store.isPersistent(), c.readInTheEnd) << (log.lines().empty() ? "" : log.lines().back().text);
+      EXPECT_EQ(store.getInt("Coins"), c.readInTheEnd ? 1234 : 0);
+      for (const LogLine& line : log.lines()) {
+        EXPECT_EQ(line.text.find("damaged"), std::string::npos) << line.text;
+        if (line.level == LogLevel::Warning) {
+          EXPECT_NE(line.text.find("could not read " + dir.file(SqliteStore::kFileName) +
+                                   " just now: the disk reported an error"),
+                    std::string::npos)
+              << line.text;
+          EXPECT_TRUE(line.text.ends_with("; trying again")) << line.text;
+        }
+      }
+      if (!c.readInTheEnd) {
+        ASSERT_EQ(errorLines(log), 1);
+        EXPECT_NE(log.lines().back().text.find("cannot read " + dir.file(SqliteStore::kFileName) +
+                                                ": the disk reported an error"),
+                  std::string::npos)
+            << log.lines().back().text;
+        EXPECT_NE(log.lines().back().text.find("it is left as it is"), std::string::npos);
+      } else {
+        EXPECT_EQ(errorLines(log), 0);
+        store.setInt("unlock", 5);
+      }
+    }
+    EXPECT_TRUE(asideFilesIn(dir.path()).empty());
+    SqliteStore reopened(dir.path(), log, options_);
+    EXPECT_EQ(reopened.getInt("Coins"), 1234);
+    EXPECT_EQ(reopened.getInt("unlock"), c.readInTheEnd ? 5 : 0);
+    if (!c.readInTheEnd) {
+      EXPECT_EQ(test::readFile(dir.file(SqliteStore::kFileName)), before) << "the file must be left as it was";
+    }
+  }
+}
+
+// Folding the log into the file syncs it; when the sync fails, the commits are still safe in the
+// log: the game says so once, goes on saving on a fresh connection, and nothing is lost.
+TEST_F(SqliteStoreOnAFailingDisk, AFailedSyncWhileFoldingTheLogIsSaidOnceAndLosesNothing) {
+  options_.checkpointPages = 2;
+  {
+    SqliteStore store(dir_.path(), log_, options_);
+    store.setInt("Coins", 1);
+    store.commit();
+    test::FailingVfs::failDatabaseSyncsWith(SQLITE_IOERR_FSYNC);
+    for (int i = 0; i < 20; ++i) {
+      store.setString("Key" + std::to_string(i), std::string(3000, 'a' + i % 26));
+      store.commit();
+      ASSERT_TRUE(store.isSaved()) << i << ": " << (log_.lines().empty() ? "" : log_.lines().back().text);
+    }
+    EXPECT_GT(test::FailingVfs::failedWrites(), 1) << "the folding is tried again";
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_EQ(log_.lines()[0].level, LogLevel::Warning);
+    EXPECT_NE(log_.lines()[0].text.find("could not fold " + dbPath() + "-wal into " + dbPath()), std::string::npos)
+        << log_.lines()[0].text;
+    EXPECT_NE(log_.lines()[0].text.find("the progress is kept in it"), std::string::npos);
+    test::FailingVfs::failWith(SQLITE_OK);
+    store.setInt("Coins", 2);
+    store.commit();
+  }
+  SqliteStore reopened(dir_.path(), log_);
+  EXPECT_EQ(reopened.getInt("Coins"), 2);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(reopened.getString("Key" + std::to_string(i)), std::string(3000, 'a' + i % 26));
+  EXPECT_EQ(errorLines(), 0);
+}
+
+// The save deleted, moved or replaced, or its folder removed, while the game runs: the next commit
+// notices, says so in one line and writes everything the game holds into a new save there; the
+// next start reads all of it and says nothing.
+TEST_F(SqliteStoreTest, ASaveThatGoesWhileTheGameRunsIsWrittenAgainWithEverything) {
+  const struct {
+    const char* name;
+    void (*remove)(const std::string& dir);
+  } cases[] = {
+      {"prefs.sqlite deleted", [](const std::string& dir) { fs::remove(dir + "/prefs.sqlite"); }},
+      {"prefs.sqlite and its -wal deleted",
+       [](const std::string& dir) {
+         fs::remove(dir + "/prefs.sqlite");
+         fs::remove(dir + "/prefs.sqlite-wal");
+       }},
+      {"only its -wal deleted", [](const std::string& dir) { fs::remove(dir + "/prefs.sqlite-wal"); }},
+      {"prefs.sqlite moved away", [](const std::string& dir) { fs::rename(dir + "/prefs.sqlite", dir + "/../old"); }},
+      {"prefs.sqlite replaced by an empty file",
+       [](const std::string& dir) {
+         fs::remove(dir + "/prefs.sqlite");
+         test::writeFile(dir + "/prefs.sqlite", "");
+       }},
+      {"the data directory removed", [](const std::string& dir) { fs::remove_all(dir); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir scratch;
+    const std::string dir = scratch.file("data");
+    fs::create_directories(dir);
+    Log log(false);
+    {
+      SqliteStore store(dir, log);
+      store.setInt("Coins", 60);
+      store.setString("LastRewardTime", "2026-12-23T02:21:36.0000000+00:00");
+      store.commit();
+      store.deleteKey("LastRewardTime");
+      store.setInt("unlock", 7);
+      store.commit();
+      c.remove(dir);
+      store.setInt("level", 6);
+      store.commit();
+      EXPECT_TRUE(store.isSaved());
+      ASSERT_EQ(log.lines().size(), 1u);
+      EXPECT_EQ(log.lines()[0].text, dir + "/prefs.sqlite was deleted or replaced while the game ran: what this " +
+                                         "game holds is written into a new save there");
+      store.setInt("Coins", 61);
+    }
+    SqliteStore reopened(dir, log);
+    EXPECT_EQ(reopened.getInt("Coins"), 61);
+    EXPECT_EQ(reopened.getInt("unlock"), 7);
+    EXPECT_EQ(reopened.getInt("level"), 6);
+    EXPECT_FALSE(reopened.hasKey("LastRewardTime")) << "a key deleted before must stay deleted";
+    EXPECT_EQ(log.lines().size(), 1u) << log.lines().back().text;
+  }
+}
+
+// A log of another database beside a sound save (a log of another page size, one holding another
+// program's tables) is not folded into it: it goes aside as it was, the save is read without it,
+// and the game saves as usual.
+TEST_F(SqliteStoreTest, AnotherDatabasesLogBesideASoundSaveIsMovedAsideAndTheSaveRead) {
+  const struct {
+    const char* name;
+    const char* sql;
+  } cases[] = {
+      {"pages of another size",
+       "PRAGMA page_size=1024; PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, "
+       "type INTEGER NOT NULL, value); INSERT INTO prefs VALUES('Coins', 0, 5)"},
+      {"another program's tables",
+       "PRAGMA journal_mode=WAL; CREATE TABLE scores(name, points); INSERT INTO scores VALUES('me', 5)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    Log log(false);
+    { SqliteStore(dir.path(), log).setInt("Coins", 1234); }
+    const std::string other = dir.file("other.db");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    const std::string log_ = test::readFile(other + "-wal");
+    fs::rename(other + "-wal", dir.file("prefs.sqlite-wal"));
+    {
+      SqliteStore store(dir.path(), log);
+      EXPECT_TRUE(store.isPersistent());
+      EXPECT_EQ(store.getInt("Coins"), 1234);
+      ASSERT_EQ(log.lines().size(), 1u);
+      const std::string& line = log.lines()[0].text;
+      EXPECT_NE(line.find(dir.file("prefs.sqlite-wal") + " (or -journal) is not " + dir.file("prefs.sqlite") +
+                          "'s own"),
+                std::string::npos)
+          << line;
+      const size_t at = line.find("moved it to ");
+      ASSERT_NE(at, std::string::npos) << line;
+      const std::string aside = line.substr(at + 12, line.find(" as it was") - at - 12);
+      EXPECT_EQ(test::readFile(aside), log_) << "the log must be kept as it was";
+      store.setInt("unlock", 3);
+    }
+    SqliteStore reopened(dir.path(), log);
+    EXPECT_EQ(reopened.getInt("Coins"), 1234);
+    EXPECT_EQ(reopened.getInt("unlock"), 3);
+    EXPECT_EQ(log.lines().size(), 1u);
+  }
+}
+
+// The store only ever plays back a journal of its own: a save of the browser's journal mode whose
+// last commit was cut short is played back when the desktop's opens it too.
+TEST_F(SqliteStoreTest, AnUnfinishedCommitOfTheBrowsersJournalModeIsUndoneByTheDesktopsToo) {
+  SqliteStore::Options browser;
+  browser.journalMode = JournalMode::Delete;
+  { SqliteStore(dir_.path(), log_, browser).setInt("Coins", 61); }
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    sqlite3* db = nullptr;
+    sqlite3_open(dbPath().c_str(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA cache_size=1; BEGIN; WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n "
+                 "WHERE x < 2000) INSERT INTO prefs SELECT 'k' || x, 2, hex(randomblob(300)) FROM n;",
+                 nullptr, nullptr, nullptr);
+    ::_exit(0);
+  }
+  ASSERT_EQ(waitpid(child, nullptr, 0), child);
+  ASSERT_TRUE(fs::exists(dbPath() + "-journal"));
+  {
+    SqliteStore store(dir_.path(), log_);
+    EXPECT_TRUE(store.isPersistent());
+    EXPECT_EQ(store.getInt("Coins"), 61);
+    EXPECT_FALSE(store.hasKey("k1"));
+    store.setInt("unlock", 2);
+  }
+  EXPECT_EQ(SqliteStore(dir_.path(), log_).getInt("unlock"), 2);
+  EXPECT_EQ(errorLines(), 0);
+}
 }  // namespace
 }  // namespace ww

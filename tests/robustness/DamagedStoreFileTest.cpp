@@ -1,6 +1,6 @@
 // A damaged preferences file never stops the game: the real binary starts on a data directory
-// whose prefs.sqlite is garbage, cut short, a directory or unreadable, says what happened in one
-// line and plays. A damaged file is kept aside exactly as it was (with its -wal and -shm) and the
+// whose prefs.sqlite is garbage, cut short, a directory, unreadable or planted, says what
+// happened in one line and plays. A damaged file is kept aside exactly as it was (with its -wal and -shm) and the
 // game saves again from then on; what is not damage (a directory, a link, a file it may not read,
 // another program's database) is left exactly as it is, and the game plays without saving.
 #include <gtest/gtest.h>
@@ -152,6 +152,43 @@ const std::vector<Damage>& damages() {
          runSql(file, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);");
        },
        Outcome::LeftAlone},
+      // Planted: each would swallow or change what the game writes, with nothing said.
+      {"a trigger that swallows every write",
+       [](auto&, auto& file) {
+         runSql(file,
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+                "INSERT INTO prefs VALUES('Coins', 0, 500);"
+                "CREATE TRIGGER keep BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END;");
+       },
+       Outcome::LeftAlone},
+      {"a value column of type TEXT",
+       [](auto&, auto& file) {
+         runSql(file,
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value TEXT);"
+                "INSERT INTO prefs VALUES('Coins', 0, 500);");
+       },
+       Outcome::LeftAlone},
+      {"a key made of the key and the type",
+       [](auto&, auto& file) {
+         runSql(file,
+                "CREATE TABLE prefs(key TEXT NOT NULL, type INTEGER NOT NULL, value, PRIMARY KEY(key, type));"
+                "INSERT INTO prefs VALUES('Coins', 0, 500);");
+       },
+       Outcome::LeftAlone},
+      {"a unique index on the values",
+       [](auto&, auto& file) {
+         runSql(file,
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+                "INSERT INTO prefs VALUES('Coins', 0, 500); CREATE UNIQUE INDEX one ON prefs(type);");
+       },
+       Outcome::LeftAlone},
+      {"a view beside the table",
+       [](auto&, auto& file) {
+         runSql(file,
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+                "INSERT INTO prefs VALUES('Coins', 0, 500); CREATE VIEW coins AS SELECT value FROM prefs;");
+       },
+       Outcome::LeftAlone},
       {"values of the wrong types",
        [](auto&, auto& file) {
          runSql(file,
@@ -191,7 +228,7 @@ class DamagedStoreFile : public ::testing::TestWithParam<Damage> {
     writeFile(path, script);
     ::chmod(path.c_str(), 0644);
     return ChildProcess::runToEnd({binary_, "--headless", "--script", path, "--data-dir", dataDir_},
-                                  {"/dev/null", "", err, runAs_});
+                                  {"/dev/null", "", err, runAs_, {}});
   }
 
   std::vector<std::string> linesAboutTheFile(const std::string& err) {
@@ -259,8 +296,11 @@ TEST_P(DamagedStoreFile, TheGameSaysSoInOneLineKeepsTheFileAsItWasAndPlays) {
   }
   const std::map<std::string, std::string> before = storeFilesAsFound(file_);
 
+  // A game that could not save what it played ends with status 3; one that saves, with 0.
+  const bool saves = damage.outcome != Outcome::LeftAlone;
+  const int status = saves ? 0 : 3;
   const Finished first = play(kPlayAndSave);
-  EXPECT_EQ(first.status, 0) << first.out << first.err;
+  EXPECT_EQ(first.status, status) << first.out << first.err;
   const std::vector<std::string> lines = linesAboutTheFile(first.err);
   ASSERT_EQ(lines.size(), damage.outcome == Outcome::Copes ? 0u : 1u) << first.err;
   const std::vector<fs::path> aside = setAside();
@@ -279,9 +319,8 @@ TEST_P(DamagedStoreFile, TheGameSaysSoInOneLineKeepsTheFileAsItWasAndPlays) {
 
   // From now on the game saves again, and says nothing more about the file; or, when it was left
   // alone, it is still there as it was and the game says so again.
-  const bool saves = damage.outcome != Outcome::LeftAlone;
   const Finished second = play(saves ? "expect pref robust.after 1\n" : "expect pref robust.after absent\n");
-  EXPECT_EQ(second.status, 0) << second.out << second.err;
+  EXPECT_EQ(second.status, status) << second.out << second.err;
   EXPECT_EQ(linesAboutTheFile(second.err).size(), saves ? 0u : 1u) << second.err;
   if (!saves) {
     EXPECT_EQ(storeFilesAsFound(file_), before);

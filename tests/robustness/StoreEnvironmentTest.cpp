@@ -160,13 +160,15 @@ class StoreEnvironment : public ::testing::Test {
     return dir;
   }
 
-  // The game plays on: status 0 (the script's expectations hold), the lines about the save (the
-  // first holds `says`), and the save exactly as it was.
+  // The game plays on: the script's expectations hold, and as its progress could not be saved it
+  // ends with status 3; the lines about the save (the first holds `says`), and the save exactly as
+  // it was.
   Finished expectPlaysOn(const std::string& dataDir, const char* text, size_t lines, const std::string& says,
                          std::optional<uid_t> runAs = std::nullopt, const std::string& shell = "") {
     const std::map<std::string, std::string> before = saveAsFound(dataDir);
     const Finished run = play(text, dataDir, runAs, shell);
-    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(run.status, 3) << run.out << run.err;
+    EXPECT_NE(run.out.find("passed, 0 failed"), std::string::npos) << run.out;
     const std::vector<std::string> about = linesAboutTheSave(run);
     EXPECT_EQ(about.size(), lines) << run.err;
     if (!about.empty()) {

@@ -13,5 +13,7 @@ const char* programPath();
 const char* sourceDir();
 // The manual page as CMake filled it in.
 const char* manualPagePath();
+// The library the robustness tests preload into the program to fail its calls on the save.
+const char* faultShimPath();
 
 }  // namespace ww::test

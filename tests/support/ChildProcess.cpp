@@ -11,10 +11,12 @@
 
 #include "support/Files.h"
 
+extern char** environ;
+
 namespace ww::test {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::string& errPath, std::optional<uid_t> runAs)
-    : ChildProcess(argv, Options{"/dev/null", "", errPath, runAs}) {}
+    : ChildProcess(argv, Options{"/dev/null", "", errPath, runAs, {}}) {}
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Options& options) {
   int pipeFds[2] = {-1, -1};
@@ -23,6 +25,11 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Options& 
   std::vector<std::string> copies = argv;
   for (std::string& a : copies) args.push_back(a.data());
   args.push_back(nullptr);
+  std::vector<std::string> variables = options.env;
+  for (char** e = environ; *e; ++e) variables.emplace_back(*e);
+  std::vector<char*> envp;
+  for (std::string& v : variables) envp.push_back(v.data());
+  envp.push_back(nullptr);
 
   pid_ = ::fork();
   if (pid_ == 0) {
@@ -40,7 +47,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Options& 
     if (options.runAs &&
         (::setgroups(0, nullptr) != 0 || ::setgid(*options.runAs) != 0 || ::setuid(*options.runAs) != 0))
       ::_exit(126);
-    ::execv(args[0], args.data());
+    ::execve(args[0], args.data(), envp.data());
     ::_exit(127);
   }
   if (pipeFds[1] >= 0) ::close(pipeFds[1]);

@@ -26,6 +26,8 @@ class ChildProcess {
     // The child drops to that user and group id first, with no supplementary groups (to make a
     // mode-000 file unreadable to a test that runs as root).
     std::optional<uid_t> runAs;
+    // NAME=value entries added to the environment the child inherits (the first of a name wins).
+    std::vector<std::string> env;
   };
 
   // Starts argv[0] with argv; standard input is /dev/null, standard error goes to errPath.

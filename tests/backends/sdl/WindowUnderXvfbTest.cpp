@@ -160,7 +160,8 @@ class WindowUnderXvfb : public ::testing::Test {
                                                              "WORDWHEEL_ACTIVE_OBJECTS_AT_EXIT=" + dir_.file("shown.txt")},
                                     dir_.file("game.log"));
     ASSERT_TRUE(game_->started());
-    for (int i = 0; i < 100 && window_.empty(); ++i, pause(0.1)) {
+    // Up to 30 s: a machine busy with the rest of the suite can be slow to map a window.
+    for (int i = 0; i < 300 && window_.empty(); ++i, pause(0.1)) {
       FILE* search = popen("xdotool search --onlyvisible --name '^Wordwheel$' 2>/dev/null", "r");
       char line[64] = {};
       if (search && fgets(line, sizeof line, search)) window_ = std::to_string(std::atol(line));
@@ -219,11 +220,11 @@ TEST_F(WindowUnderXvfb, ClickingPlayAndSpellingTheWordsCompletesLevelOne) {
   expectStored("expect pref unlock 2\n");
 }
 
-// The terminal closing (SIGHUP), Ctrl+\\ (SIGQUIT) and Ctrl+C end the game as the window's close
-// does: the scene is closed, the store is saved and closed (its write-ahead log is folded into the
-// save and gone), and the exit status is 0.
+// The terminal closing (SIGHUP) and Ctrl+\ (SIGQUIT) end the game as the window's close (and
+// SIGTERM, and Ctrl+C) do: the scene is closed, the store is saved and closed (its write-ahead log
+// is folded into the save and gone), and the exit status is 0.
 TEST_F(WindowUnderXvfb, TheSignalsThatEndAGameCloseItAsTheWindowDoes) {
-  for (const int signal : {SIGHUP, SIGQUIT, SIGINT}) {
+  for (const int signal : {SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(strsignal(signal));
     startGame();
     if (HasFatalFailure()) return;
