@@ -48,7 +48,7 @@ set_property(TARGET wordwheel APPEND PROPERTY LINK_DEPENDS ${WEB_SITE_INPUTS} ${
 target_link_options(wordwheel PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB -lidbfs.js
   "--pre-js=${WEB_PRE_JS}"
-  "-sEXPORTED_FUNCTIONS=[_main,_wordwheel_prefs_json,_wordwheel_back,_wordwheel_stop,_wordwheel_description_press,_wordwheel_description_focus,_wordwheel_description_key,_wordwheel_description_motion]"
+  "-sEXPORTED_FUNCTIONS=[_main,_wordwheel_prefs_json,_wordwheel_back,_wordwheel_stop,_wordwheel_description_press,_wordwheel_description_focus,_wordwheel_description_key,_wordwheel_description_motion,_wordwheel_copy_failed,_wordwheel_copy_works]"
   "-sEXPORTED_RUNTIME_METHODS=[ccall]"
   # SDL's sound in the browser calls these from its JavaScript.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/src/backends/web/page/sdl-js-functions.json")

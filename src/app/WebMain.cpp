@@ -34,6 +34,8 @@ class WebSession {
     ProgramOptions options;
     options.dataDir = kDataDir;
     game_ = std::make_unique<WindowGame>(options, window_, audio_, links_, &description_);
+    // The page shows the notice of progress that cannot be saved in words of its own.
+    game_->drawSaveNotice(false);
     // The page copies the files to IndexedDB between frames: a rollback journal is gone by the end
     // of each commit, so the copy is always one whole database (a WAL pair could be copied torn).
     SqliteStore::Options store;
@@ -61,6 +63,7 @@ class WebSession {
     if (game_->framesPresented() == 1) audio_.open(game_->program().log());
     page_->afterFrame(game_->framesPresented());
     rememberTheme();
+    tellThePageAboutTheSave();
     WebPage::recordFrame(now, emscripten_get_now());
   }
 
@@ -71,6 +74,17 @@ class WebSession {
     shownTheme_ = theme;
     const ThemePalette& palette = themePalette(theme);
     WebPage::rememberBackdrop(palette.backgroundTop, palette.backgroundBottom);
+  }
+
+  // The page's copy of the save in IndexedDB could not be written, or can again.
+  void copyFailed(const std::string& why, bool full) {
+    if (SqliteStore* store = game_ ? game_->program().saveFile() : nullptr)
+      store->copyFailed(kCopy, SqliteStoreProblem(full ? SqliteStoreProblem::Kind::DiskFull
+                                                       : SqliteStoreProblem::Kind::DiskError,
+                                                  why));
+  }
+  void copyWorks() {
+    if (SqliteStore* store = game_ ? game_->program().saveFile() : nullptr) store->copyWorks();
   }
 
   // Another tab takes the game over: the store is committed and closed, and no frame runs again.
@@ -89,6 +103,22 @@ class WebSession {
   }
 
  private:
+  static constexpr const char* kCopy = "the browser's storage (IndexedDB)";
+
+  // The notice's words when they change, and once a level is finished the browser is asked to keep
+  // the save under storage pressure.
+  void tellThePageAboutTheSave() {
+    const std::string notice = game_->saveNotice().text();
+    if (notice != noticeShown_) {
+      EM_ASM({ Module.wordwheelPage.saveNotice(UTF8ToString($0)); }, notice.c_str());
+      noticeShown_ = notice;
+    }
+    if (!keepAsked_ && keys::kUnlock.read(game_->program().prefs()) >= 2) {
+      keepAsked_ = true;
+      EM_ASM({ Module.wordwheelPage.levelFinished(); });
+    }
+  }
+
   SdlWindow window_;
   SdlAudio audio_;
   LaterLinks links_;
@@ -96,6 +126,8 @@ class WebSession {
   std::unique_ptr<WindowGame> game_;
   std::unique_ptr<WebLinkOpener> opener_;
   std::unique_ptr<WebPage> page_;
+  std::string noticeShown_;
+  bool keepAsked_ = false;
   double last_ = -1;
   int shownTheme_ = -1;
 };
@@ -128,6 +160,11 @@ EMSCRIPTEN_KEEPALIVE int wordwheel_back() { return ww::session().pressBack() ? 1
 
 // Another tab plays from now on: this one saves and stops.
 EMSCRIPTEN_KEEPALIVE void wordwheel_stop() { ww::session().stop(); }
+
+// The page's writer of the save to IndexedDB: a write failed (full: the storage quota was reached),
+// or one worked again after failing.
+EMSCRIPTEN_KEEPALIVE void wordwheel_copy_failed(const char* why, int full) { ww::session().copyFailed(why, full != 0); }
+EMSCRIPTEN_KEEPALIVE void wordwheel_copy_works() { ww::session().copyWorks(); }
 }
 
 int main() {

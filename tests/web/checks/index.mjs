@@ -16,4 +16,5 @@ export default [
   'desktop-killed.mjs',
   'worker-update.mjs',
   'screen-reader.mjs',
+  'storage-full.mjs',
 ];
