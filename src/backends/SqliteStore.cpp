@@ -214,7 +214,8 @@ SqliteStoreProblem readOnlyProblem(const std::string& path, const std::string& d
 std::string normalised(const std::string& sql) {
   std::string out;
   for (const char c : sql)
-    if (!std::isspace(static_cast<unsigned char>(c))) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!std::isspace(static_cast<unsigned char>(c)))
+      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   while (!out.empty() && out.back() == ';') out.pop_back();
   return out;
 }
@@ -264,8 +265,9 @@ void pauseBeforeTry(int tries) { std::this_thread::sleep_for(kPauseBeforeRetry *
 
 // Moves the save's files aside (`moveAside` or `moveCompanionsAside` of the files), trying again
 // after an error that may pass: a disk error, a file busy for a moment.
-bool movedAside(const SqliteStoreFiles& files, bool (SqliteStoreFiles::*move)(const std::string&, std::string&, int&) const,
-                const std::string& aside, std::string& error) {
+bool movedAside(const SqliteStoreFiles& files,
+                bool (SqliteStoreFiles::*move)(const std::string&, std::string&, int&) const, const std::string& aside,
+                std::string& error) {
   for (int tries = 1;; ++tries) {
     int cause = 0;
     if ((files.*move)(aside, error, cause)) return true;
@@ -410,8 +412,7 @@ void SqliteStore::open() {
   // A log of pages of another size than the save's is another database's: SQLite would read the
   // save's pages from it all the same.
   if (companions && soundAlone && logHasAnotherPageSize()) {
-    if (!setAsideCompanions(files, SqliteStoreProblem(Kind::Foreign, "pages of another size than the save's")))
-      return;
+    if (!setAsideCompanions(files, SqliteStoreProblem(Kind::Foreign, "pages of another size than the save's"))) return;
     companions = false;
   }
   int damageSeen = alone.finding == Finding::Damaged && !companions ? 1 : 0, strayLogSeen = 0;
@@ -419,7 +420,8 @@ void SqliteStore::open() {
   int tries = 0;
   const auto tryAgain = [&](const SqliteStoreProblem& problem, const char* what) {
     if (++tries == kTries || !isTransient(problem)) return false;
-    log_.warning("could not " + std::string(what) + " " + shownPath_ + " just now: " + problem.text() + "; trying again");
+    log_.warning("could not " + std::string(what) + " " + shownPath_ + " just now: " + problem.text() +
+                 "; trying again");
     pauseBeforeTry(tries);
     return true;
   };
@@ -620,8 +622,7 @@ bool SqliteStore::prepareForWriting(bool fresh, SqliteStoreProblem& problem) {
   // SQLite may keep another mode (a file system without shared memory has no WAL); it still saves.
   std::string mode;
   const bool wal = options_.journalMode == JournalMode::Wal;
-  if (!querySingleText(db, wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE", mode, problem))
-    return false;
+  if (!querySingleText(db, wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE", mode, problem)) return false;
   if (wal && !execute(db, "PRAGMA synchronous=NORMAL", problem)) return false;
   if (fresh && !execute(db, kCreateTable, problem)) return false;
   if (!prepareStatements(problem)) return false;

@@ -13,11 +13,12 @@
 // trigger), a link or a file that cannot be read is left exactly as it is, with one line, and the
 // game plays on memory. Writes that fail are kept in memory and tried again every few frames on a
 // fresh connection; a save deleted while the game runs is written again from memory.
+#include <sys/types.h>
+
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
-#include <sys/types.h>
 
 #include "backends/SqliteStoreProblem.h"
 #include "platform/Log.h"

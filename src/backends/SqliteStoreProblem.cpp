@@ -99,9 +99,9 @@ SqliteStoreProblem SqliteStoreProblem::fromCode(int extendedCode, int systemErro
     case SQLITE_IOERR:
       // An I/O error names its cause through errno when it is one a player can act on; any other
       // errno (SQLite reports the last one of the process) says nothing about it.
-      if (!kindOfErrno(systemError, kind) || (kind != Kind::DiskFull && kind != Kind::ReadOnly &&
-                                              kind != Kind::NoPermission && kind != Kind::TooManyFiles &&
-                                              kind != Kind::OutOfMemory))
+      if (!kindOfErrno(systemError, kind) ||
+          (kind != Kind::DiskFull && kind != Kind::ReadOnly && kind != Kind::NoPermission &&
+           kind != Kind::TooManyFiles && kind != Kind::OutOfMemory))
         kind = Kind::DiskError;
       // A read past the end of a file cut short is damage, not a failing disk.
       if (extendedCode == SQLITE_IOERR_SHORT_READ) kind = Kind::Damaged;

@@ -1,7 +1,5 @@
 // The notice over the game while progress cannot be saved, on the game's real scenes and its real
 // save (through a VFS whose writes fail as a full disk's do).
-#include "app/SaveNotice.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -9,6 +7,7 @@
 #include <memory>
 
 #include "app/Program.h"
+#include "app/SaveNotice.h"
 #include "backends/FailingVfs.h"
 #include "backends/ScratchDir.h"
 #include "backends/headless/HeadlessServices.h"

@@ -12,8 +12,8 @@
 
 #include "backends/FailingVfs.h"
 #include "backends/ScratchDir.h"
-#include "support/Files.h"
 #include "backends/SqliteStore.h"
+#include "support/Files.h"
 
 namespace ww {
 namespace {
@@ -539,7 +539,6 @@ TEST_F(SqliteStoreOnAFailingDisk, AFreshSaveOnAFullDiskIsMadeOnceSpaceIsFreed) {
   EXPECT_EQ(errorLines(), 1);
 }
 
-
 // A read that fails at the start is a disk's moment, not damage: it is tried again on a fresh
 // connection, and once it works the progress is there and saves as usual. A read that never
 // works leaves the file as it is and says it could not be read, never that it is damaged.
@@ -576,7 +575,7 @@ TEST_F(SqliteStoreOnAFailingDisk, AReadThatFailsAtTheStartIsTriedAgainAndNeverCa
       if (!c.readInTheEnd) {
         ASSERT_EQ(errorLines(log), 1);
         EXPECT_NE(log.lines().back().text.find("cannot read " + dir.file(SqliteStore::kFileName) +
-                                                ": the disk reported an error"),
+                                               ": the disk reported an error"),
                   std::string::npos)
             << log.lines().back().text;
         EXPECT_NE(log.lines().back().text.find("it is left as it is"), std::string::npos);
@@ -621,7 +620,8 @@ TEST_F(SqliteStoreOnAFailingDisk, AFailedSyncWhileFoldingTheLogIsSaidOnceAndLose
   }
   SqliteStore reopened(dir_.path(), log_);
   EXPECT_EQ(reopened.getInt("Coins"), 2);
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(reopened.getString("Key" + std::to_string(i)), std::string(3000, 'a' + i % 26));
+  for (int i = 0; i < 20; ++i)
+    EXPECT_EQ(reopened.getString("Key" + std::to_string(i)), std::string(3000, 'a' + i % 26));
   EXPECT_EQ(errorLines(), 0);
 }
 
@@ -713,9 +713,9 @@ TEST_F(SqliteStoreTest, AnotherDatabasesLogBesideASoundSaveIsMovedAsideAndTheSav
       EXPECT_EQ(store.getInt("Coins"), 1234);
       ASSERT_EQ(log.lines().size(), 1u);
       const std::string& line = log.lines()[0].text;
-      EXPECT_NE(line.find(dir.file("prefs.sqlite-wal") + " (or -journal) is not " + dir.file("prefs.sqlite") +
-                          "'s own"),
-                std::string::npos)
+      EXPECT_NE(
+          line.find(dir.file("prefs.sqlite-wal") + " (or -journal) is not " + dir.file("prefs.sqlite") + "'s own"),
+          std::string::npos)
           << line;
       const size_t at = line.find("moved it to ");
       ASSERT_NE(at, std::string::npos) << line;

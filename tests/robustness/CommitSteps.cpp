@@ -90,7 +90,8 @@ void StepReader::feed(const std::string& line) {
 int intValue(const std::string& typedValue) { return std::stoi(typedValue.substr(typedValue.find('\t') + 1)); }
 
 std::string NextStart::problem() const {
-  if (!shown) return "the next start did not show the store within " + std::to_string(kShownWithin.count()) + " ms: " + err;
+  if (!shown)
+    return "the next start did not show the store within " + std::to_string(kShownWithin.count()) + " ms: " + err;
   if (status != 0) return "the next start exited with status " + std::to_string(status) + ": " + err;
   if (!err.empty()) return "the next start said: " + err;
   if (!unlocked) return "the data directory stayed locked";
@@ -122,11 +123,12 @@ NextStart startTheGame(const std::string& dataDir, const std::string& scratch) {
   {
     ChildProcess game({programPath(), "--headless", "--script", script, "--data-dir", dataDir}, errPath);
     bool closed = false;
-    next.shown = game.readUntil([&closed] { return closed; }, kShownWithin, [&](const std::string& line) {
-      if (line.ends_with(" passed, 0 failed")) closed = true;
-      const size_t tab = line.find('\t');
-      if (tab != std::string::npos) next.values[line.substr(0, tab)] = line.substr(tab + 1);
-    });
+    next.shown = game.readUntil([&closed] { return closed; }, kShownWithin,
+                                [&](const std::string& line) {
+                                  if (line.ends_with(" passed, 0 failed")) closed = true;
+                                  const size_t tab = line.find('\t');
+                                  if (tab != std::string::npos) next.values[line.substr(0, tab)] = line.substr(tab + 1);
+                                });
     next.took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     if (!next.shown) game.kill();
     game.readToEnd([](const std::string&) {});

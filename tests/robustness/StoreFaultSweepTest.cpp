@@ -50,10 +50,10 @@ void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.kind << ' ' 
 
 std::vector<Fault> faults() {
   static const std::vector<std::pair<const char*, std::vector<const char*>>> kKinds = {
-      {"open", {"eio", "enospc", "kill"}},  {"write", {"eio", "enospc", "short", "kill"}},
-      {"read", {"eio", "short", "kill"}},   {"fsync", {"eio", "kill"}},
-      {"lock", {"eio", "kill"}},            {"ftruncate", {"eio", "enospc", "kill"}},
-      {"mmap", {"eio", "kill"}},            {"rename", {"eio", "kill"}},
+      {"open", {"eio", "enospc", "kill"}}, {"write", {"eio", "enospc", "short", "kill"}},
+      {"read", {"eio", "short", "kill"}},  {"fsync", {"eio", "kill"}},
+      {"lock", {"eio", "kill"}},           {"ftruncate", {"eio", "enospc", "kill"}},
+      {"mmap", {"eio", "kill"}},           {"rename", {"eio", "kill"}},
       {"unlink", {"eio", "kill"}},
   };
   std::vector<Fault> all;

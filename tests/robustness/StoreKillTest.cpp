@@ -11,8 +11,8 @@
 
 #include "backends/ScratchDir.h"
 #include "robustness/CommitSteps.h"
-#include "support/BuildPaths.h"
 #include "robustness/RunSize.h"
+#include "support/BuildPaths.h"
 #include "support/ChildProcess.h"
 #include "support/Files.h"
 
@@ -47,7 +47,8 @@ TEST(StoreUnderSigkill, TheNextStartShowsEveryCommitReportedBeforeTheKillAndSays
     bool output = false;
     const auto started = std::chrono::steady_clock::now();
     const auto feed = [&](const std::string& line) {
-      if (!output) firstOutputMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+      if (!output)
+        firstOutputMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
       output = true;
       reader.feed(line);
     };
@@ -96,8 +97,8 @@ TEST(StoreUnderSigkill, TheNextStartShowsEveryCommitReportedBeforeTheKillAndSays
   std::cout << "[ figures  ] store under SIGKILL: " << killed << " kills, each followed by a next start that showed "
             << "every reported commit and said nothing wrong (" << beforeFirstOutput
             << " of them before the game's first output, while it opened the save or made the run's first commit); "
-            << ranOut << " runs ended on their own, "
-            << next << " steps committed, the slowest next start " << slowest << " ms\n";
+            << ranOut << " runs ended on their own, " << next << " steps committed, the slowest next start " << slowest
+            << " ms\n";
 }
 
 }  // namespace

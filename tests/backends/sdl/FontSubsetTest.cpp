@@ -71,7 +71,8 @@ class FontSubsetTest : public ::testing::Test {
         {source + "/scripts/lib/subset-fonts.py", "--from", fs::path(whole.bold).parent_path().string(), "--to",
          dir.path(), "--text-from", source + "/src", "--text-from", source + "/data",
          fs::path(whole.bold).filename().string(), fs::path(whole.regular).filename().string()},
-        ChildProcess::Options{.inPath = "/dev/null", .outPath = "", .errPath = dir.file("subset.err"), .runAs = {}});
+        ChildProcess::Options{
+            .inPath = "/dev/null", .outPath = "", .errPath = dir.file("subset.err"), .runAs = {}, .env = {}});
     ASSERT_EQ(run.status, 0) << run.err;
     cut = {dir.file(fs::path(whole.bold).filename().string()), dir.file(fs::path(whole.regular).filename().string())};
     ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();

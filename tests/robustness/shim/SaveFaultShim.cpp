@@ -25,7 +25,8 @@
 namespace {
 
 enum Kind { Open, Write, Read, Fsync, Lock, Ftruncate, Mmap, Rename, Unlink, kKinds };
-const char* const kKindNames[kKinds] = {"open", "write", "read", "fsync", "lock", "ftruncate", "mmap", "rename", "unlink"};
+const char* const kKindNames[kKinds] = {"open",      "write", "read",   "fsync", "lock",
+                                        "ftruncate", "mmap",  "rename", "unlink"};
 
 enum class Effect { None, Eio, Enospc, Short, Kill };
 
@@ -102,7 +103,9 @@ int failWith(Effect effect, int ioError = EIO) {
 }
 
 // SQLite opens the directory, with no other flag, to sync it after making a file in it.
-bool isSyncedDirectory(const char* path, int flags) { return isSaveFile(path, true) && !isSaveFile(path, false) && (flags & O_DIRECTORY) == 0; }
+bool isSyncedDirectory(const char* path, int flags) {
+  return isSaveFile(path, true) && !isSaveFile(path, false) && (flags & O_DIRECTORY) == 0;
+}
 
 int openedFd(const char* path, int flags, int fd) {
   track(fd, fd >= 0 && (isSaveFile(path, false) || isSyncedDirectory(path, flags)));
@@ -136,27 +139,27 @@ __attribute__((destructor)) void writeCounts() {
 
 extern "C" {
 
-#define WW_OPEN(name)                                                                   \
-  int name(const char* path, int flags, ...) {                                          \
-    va_list args;                                                                       \
-    va_start(args, flags);                                                              \
-    const mode_t mode = modeOf(flags, args);                                            \
-    va_end(args);                                                                       \
-    Effect effect;                                                                      \
-    if (faultsOpen(path, flags, effect)) return failWith(effect);                       \
+#define WW_OPEN(name)                                                                             \
+  int name(const char* path, int flags, ...) {                                                    \
+    va_list args;                                                                                 \
+    va_start(args, flags);                                                                        \
+    const mode_t mode = modeOf(flags, args);                                                      \
+    va_end(args);                                                                                 \
+    Effect effect;                                                                                \
+    if (faultsOpen(path, flags, effect)) return failWith(effect);                                 \
     return openedFd(path, flags, real<int (*)(const char*, int, ...)>(#name)(path, flags, mode)); \
   }
 WW_OPEN(open)
 WW_OPEN(open64)
 
-#define WW_OPENAT(name)                                                                          \
-  int name(int dirFd, const char* path, int flags, ...) {                                        \
-    va_list args;                                                                                \
-    va_start(args, flags);                                                                       \
-    const mode_t mode = modeOf(flags, args);                                                     \
-    va_end(args);                                                                                \
-    Effect effect;                                                                               \
-    if (faultsOpen(path, flags, effect)) return failWith(effect);                                \
+#define WW_OPENAT(name)                                                                                       \
+  int name(int dirFd, const char* path, int flags, ...) {                                                     \
+    va_list args;                                                                                             \
+    va_start(args, flags);                                                                                    \
+    const mode_t mode = modeOf(flags, args);                                                                  \
+    va_end(args);                                                                                             \
+    Effect effect;                                                                                            \
+    if (faultsOpen(path, flags, effect)) return failWith(effect);                                             \
     return openedFd(path, flags, real<int (*)(int, const char*, int, ...)>(#name)(dirFd, path, flags, mode)); \
   }
 WW_OPENAT(openat)
@@ -176,14 +179,14 @@ ssize_t write(int fd, const void* buffer, size_t size) {
   return next(fd, buffer, size);
 }
 
-#define WW_PWRITE(name)                                                           \
-  ssize_t name(int fd, const void* buffer, size_t size, off_t offset) {           \
-    const auto next = real<ssize_t (*)(int, const void*, size_t, off_t)>(#name);  \
-    if (!isSaveFd(fd)) return next(fd, buffer, size, offset);                     \
-    const Effect effect = count(Write);                                           \
+#define WW_PWRITE(name)                                                                 \
+  ssize_t name(int fd, const void* buffer, size_t size, off_t offset) {                 \
+    const auto next = real<ssize_t (*)(int, const void*, size_t, off_t)>(#name);        \
+    if (!isSaveFd(fd)) return next(fd, buffer, size, offset);                           \
+    const Effect effect = count(Write);                                                 \
     if (effect == Effect::Short && size > 1) return next(fd, buffer, size / 2, offset); \
-    if (effect == Effect::Eio || effect == Effect::Enospc) return failWith(effect); \
-    return next(fd, buffer, size, offset);                                        \
+    if (effect == Effect::Eio || effect == Effect::Enospc) return failWith(effect);     \
+    return next(fd, buffer, size, offset);                                              \
   }
 WW_PWRITE(pwrite)
 WW_PWRITE(pwrite64)
@@ -197,55 +200,54 @@ ssize_t read(int fd, void* buffer, size_t size) {
   return next(fd, buffer, size);
 }
 
-#define WW_PREAD(name)                                                         \
-  ssize_t name(int fd, void* buffer, size_t size, off_t offset) {              \
-    const auto next = real<ssize_t (*)(int, void*, size_t, off_t)>(#name);     \
-    if (!isSaveFd(fd)) return next(fd, buffer, size, offset);                  \
-    const Effect effect = count(Read);                                         \
+#define WW_PREAD(name)                                                                  \
+  ssize_t name(int fd, void* buffer, size_t size, off_t offset) {                       \
+    const auto next = real<ssize_t (*)(int, void*, size_t, off_t)>(#name);              \
+    if (!isSaveFd(fd)) return next(fd, buffer, size, offset);                           \
+    const Effect effect = count(Read);                                                  \
     if (effect == Effect::Short && size > 1) return next(fd, buffer, size / 2, offset); \
-    if (effect == Effect::Eio || effect == Effect::Enospc) return failWith(effect); \
-    return next(fd, buffer, size, offset);                                     \
+    if (effect == Effect::Eio || effect == Effect::Enospc) return failWith(effect);     \
+    return next(fd, buffer, size, offset);                                              \
   }
 WW_PREAD(pread)
 WW_PREAD(pread64)
 
-#define WW_SYNC(name)                                          \
-  int name(int fd) {                                           \
-    const auto next = real<int (*)(int)>(#name);               \
-    if (!isSaveFd(fd)) return next(fd);                        \
-    const Effect effect = count(Fsync);                        \
+#define WW_SYNC(name)                                                               \
+  int name(int fd) {                                                                \
+    const auto next = real<int (*)(int)>(#name);                                    \
+    if (!isSaveFd(fd)) return next(fd);                                             \
+    const Effect effect = count(Fsync);                                             \
     if (effect == Effect::Eio || effect == Effect::Enospc) return failWith(effect); \
-    return next(fd);                                           \
+    return next(fd);                                                                \
   }
 WW_SYNC(fsync)
 WW_SYNC(fdatasync)
 
-#define WW_FTRUNCATE(name)                                     \
-  int name(int fd, off_t length) {                             \
-    const auto next = real<int (*)(int, off_t)>(#name);        \
-    if (!isSaveFd(fd)) return next(fd, length);                \
-    const Effect effect = count(Ftruncate);                    \
+#define WW_FTRUNCATE(name)                                                          \
+  int name(int fd, off_t length) {                                                  \
+    const auto next = real<int (*)(int, off_t)>(#name);                             \
+    if (!isSaveFd(fd)) return next(fd, length);                                     \
+    const Effect effect = count(Ftruncate);                                         \
     if (effect == Effect::Eio || effect == Effect::Enospc) return failWith(effect); \
-    return next(fd, length);                                   \
+    return next(fd, length);                                                        \
   }
 WW_FTRUNCATE(ftruncate)
 WW_FTRUNCATE(ftruncate64)
 
 // Only the record locks (the ones SQLite takes) count as lock calls.
-#define WW_FCNTL(name)                                                                    \
-  int name(int fd, int command, ...) {                                                    \
-    va_list args;                                                                         \
-    va_start(args, command);                                                              \
-    void* argument = va_arg(args, void*);                                                 \
-    va_end(args);                                                                         \
-    const auto next = real<int (*)(int, int, ...)>(#name);                                \
-    const bool lock = command == F_SETLK || command == F_SETLKW || command == F_OFD_SETLK || \
-                      command == F_OFD_SETLKW;                                            \
-    if (lock && isSaveFd(fd)) {                                                           \
-      const Effect effect = count(Lock);                                                  \
-      if (effect == Effect::Eio || effect == Effect::Enospc) return failWith(effect);     \
-    }                                                                                     \
-    return next(fd, command, argument);                                                   \
+#define WW_FCNTL(name)                                                                                                \
+  int name(int fd, int command, ...) {                                                                                \
+    va_list args;                                                                                                     \
+    va_start(args, command);                                                                                          \
+    void* argument = va_arg(args, void*);                                                                             \
+    va_end(args);                                                                                                     \
+    const auto next = real<int (*)(int, int, ...)>(#name);                                                            \
+    const bool lock = command == F_SETLK || command == F_SETLKW || command == F_OFD_SETLK || command == F_OFD_SETLKW; \
+    if (lock && isSaveFd(fd)) {                                                                                       \
+      const Effect effect = count(Lock);                                                                              \
+      if (effect == Effect::Eio || effect == Effect::Enospc) return failWith(effect);                                 \
+    }                                                                                                                 \
+    return next(fd, command, argument);                                                                               \
   }
 WW_FCNTL(fcntl)
 WW_FCNTL(fcntl64)
