@@ -1,13 +1,13 @@
 // The game played through the page's own words alone, as a screen reader plays it (Chromium's
 // accessibility tree, through puppeteer): level 1's letters read from the tree and typed on the
-// layer, "FOR: found" heard from the live region, the complete dialog's NEXT LEVEL found as a button
-// and pressed through the DOM, and level 2 starts. The pause dialog, the shop and the tip card in
-// front of it are dialogs of buttons that take the focus and give it back (Escape on the layer
-// pauses and resumes, as on the canvas); Tab on the layer walks the
-// game's controls in the game's order, the focused one shown as a caption that stays readable at
-// 200 % zoom, which the page allows. axe-core finds no violation on the main menu, a level, the
-// complete dialog and the shop. With prefers-reduced-motion a found word's boxes look the same at
-// once and 600 ms later; with motion they do not.
+// layer, "FOR: found" heard from the live region, the complete dialog's NEXT LEVEL found as a
+// button and pressed through the DOM, and level 2 starts. The pause dialog, the shop and the tip
+// card in front of it are dialogs of buttons that take the focus and give it back (Escape on the
+// layer pauses and resumes, as on the canvas); Tab on the layer walks the game's controls in the
+// game's order, the focused one shown as a caption that stays readable at 200 % zoom, which the
+// page allows. axe-core finds no violation on the main menu, a level, the complete dialog and the
+// shop. With prefers-reduced-motion a found word's boxes look the same at once and 600 ms later;
+// with motion they do not.
 import path from 'node:path';
 import { toPageRect } from '../GameLayout.mjs';
 import { picture, prefs, sleep, waitReady, waitUntil } from '../harness/game.mjs';
