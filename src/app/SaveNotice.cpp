@@ -30,6 +30,12 @@ std::string SaveNotice::text() const {
   return kNotSaving;
 }
 
+std::optional<DescribedGroup> SaveNotice::describe(const Viewport&) const {
+  const std::string words = text();
+  if (words.empty()) return std::nullopt;
+  return DescribedGroup{"saving", "", {words}, {}};
+}
+
 void SaveNotice::draw(Painter& painter, const Viewport& viewport) const {
   const std::string words = text();
   if (words.empty()) return;

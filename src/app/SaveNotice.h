@@ -30,6 +30,8 @@ class SaveNotice : public Overlay {
   bool takesInput() const override { return false; }
   void handlePointer(const Pointer&, const Viewport&) override {}
   void draw(Painter& painter, const Viewport& viewport) const override;
+  // The same words, for a screen reader.
+  std::optional<DescribedGroup> describe(const Viewport& viewport) const override;
 
  private:
   Program& program_;

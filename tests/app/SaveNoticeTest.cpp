@@ -109,5 +109,22 @@ TEST_F(SaveNoticeTest, SaysSoFromTheStartWhenTheGamePlaysWithoutSaving) {
   EXPECT_TRUE(program->lostProgress());
 }
 
+// A screen reader hears it when it shows and when it says something else; the scene under it is
+// still described as it is (the notice takes no input).
+TEST_F(SaveNoticeTest, AScreenReaderIsToldWhenProgressCannotBeSaved) {
+  start();
+  headless.screen.takeAnnouncements();
+  FailingVfs::failWith(SQLITE_FULL);
+  program->prefs().setInt("PlayAdd", 1);  // a write the game makes
+  frames(2);
+  ASSERT_TRUE(notice->isShown());
+  EXPECT_EQ(headless.screen.takeAnnouncements(), std::vector<std::string>{SaveNotice::kCannotSaveNow});
+  frames(30);
+  EXPECT_TRUE(headless.screen.takeAnnouncements().empty()) << "said once";
+  EXPECT_FALSE(headless.screen.current().dialog) << "the main menu stays in reach";
+  EXPECT_FALSE(headless.screen.current().groups.empty());
+  EXPECT_FALSE(headless.screen.current().groups[0].controls.empty());
+}
+
 }  // namespace
 }  // namespace ww::test

@@ -13,11 +13,23 @@ namespace ww {
 namespace {
 bool shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 
+// The topmost overlay that takes the pointer (the tip card): a dialog in front of the scene.
 std::optional<DescribedGroup> overlayInFront(const World& world) {
   const auto& overlays = world.overlays();
   for (auto it = overlays.rbegin(); it != overlays.rend(); ++it)
-    if ((*it)->isShown()) return (*it)->describe(world.viewport());
+    if ((*it)->isShown() && (*it)->takesInput()) return (*it)->describe(world.viewport());
   return std::nullopt;
+}
+
+// What the overlays that only tell (the notice that progress cannot be saved) say now.
+std::string notices(const World& world) {
+  std::string said;
+  for (const Overlay* overlay : world.overlays()) {
+    if (!overlay->isShown() || overlay->takesInput()) continue;
+    if (const std::optional<DescribedGroup> notice = overlay->describe(world.viewport()))
+      for (const std::string& line : notice->lines) said += (said.empty() ? "" : ". ") + line;
+  }
+  return said;
 }
 
 std::string joined(const std::vector<std::string>& sentences) {
@@ -52,6 +64,11 @@ void ScreenDescriber::onFrame() {
   std::vector<std::string> news;
   noticeChanges(news);
   noticeCoins(news);
+  // A notice is said when it shows or says something else.
+  if (std::string now = notices(world()); now != notices_) {
+    if (!now.empty()) news.push_back(now);
+    notices_ = std::move(now);
+  }
   if (!news.empty()) screen.announce(joined(news));
 }
 

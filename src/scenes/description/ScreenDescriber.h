@@ -4,8 +4,8 @@
 // it handed over last; what happened since the last frame is said as one announcement. The scene's
 // own describer says what is particular to it (its title, its groups, its news); this base finds
 // the overlay or dialog in front (a full-screen dimmer whose first child is its card), the buttons
-// in sight in reading order (the keyboard's Tab order), what they are called, and the coins
-// gained. Nothing is done while no one reads the description.
+// in sight in reading order (the keyboard's Tab order), what they are called, the coins gained and
+// the notices of the overlays that only tell. Nothing is done while no one reads the description.
 //
 //   class MenuDescriber : public ScreenDescriber {
 //     void describe(DescribedScreen& screen) override { screen.title = "Wordwheel"; ... }
@@ -57,6 +57,7 @@ class ScreenDescriber : public Behaviour {
   void noticeCoins(std::vector<std::string>& news);
 
   SightCache sight_;
+  std::string notices_;
   DescribedScreen told_;
   bool toldOnce_ = false;
   int coins_ = 0;

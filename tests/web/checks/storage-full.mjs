@@ -1,7 +1,8 @@
 // The browser's storage full from the first visit (Chromium's quota for the page's origin set to
 // one byte through the DevTools protocol): level 1 is played, the page says progress cannot be saved
-// (and asks, once, that the browser keep the save); the quota given back, the save is written by
-// itself and the notice goes; played on and reloaded, the progress is all there.
+// (and asks, once, that the browser keep the save), and a screen reader hears it; the quota given
+// back, the save is written by itself and the notice goes; played on and reloaded, the progress is
+// all there.
 import { toPage } from '../GameLayout.mjs';
 import { picture, playLevelOne, prefs, sleep, waitForUnlock, waitReady, waitUntil } from '../harness/game.mjs';
 
@@ -28,6 +29,15 @@ export default {
         return persist();
       };
     });
+    // Everything the screen reader's live region says, from the start (it keeps only the last few).
+    await page.page.evaluateOnNewDocument(() => {
+      window.wordwheelSaid = [];
+      new MutationObserver((changes) => {
+        for (const change of changes)
+          for (const node of change.addedNodes)
+            if (node.parentElement?.matches('#description [role=status]')) window.wordwheelSaid.push(node.textContent);
+      }).observe(document, { childList: true, subtree: true });
+    });
     const devtools = await page.page.createCDPSession();
     const origin = new URL(t.url).origin;
     await devtools.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
@@ -40,6 +50,8 @@ export default {
     const said = await page.evaluate(notice);
     await picture(t, page, 'storage-full.png');
     t.check(said === "Your progress can't be saved right now", `the page says "${said}"`);
+    const heard = await page.evaluate(() => window.wordwheelSaid);
+    t.check(heard.includes(said), 'a screen reader hears it from the page\'s live region');
     t.check(lines.some((line) => line.includes("cannot save progress to the browser's storage (IndexedDB): the disk is full")),
       'the console has the line saying why');
     await sleep(1500);

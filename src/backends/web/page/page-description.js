@@ -212,14 +212,30 @@
   const reducedMotion = () => (lessMotion && lessMotion.matches ? 1 : 0);
   if (lessMotion) lessMotion.addEventListener("change", () => game("description_motion", reducedMotion()));
 
+  function announce(text) {
+    const p = document.createElement("p");
+    p.textContent = text;
+    said.append(p);
+    while (said.children.length > kKeptSayings) said.firstElementChild.remove();
+  }
+
+  // ---- the page's own notices ---------------------------------------------------------------
+
+  // The notice that progress cannot be saved (#saving, shown by the page at its foot) is said here
+  // too, as it appears or changes: a live region that appears with its words is not always read.
+  const saving = document.getElementById("saving");
+  let savingSaid = "";
+  if (saving) {
+    new MutationObserver(() => {
+      const now = saving.hidden ? "" : saving.textContent;
+      if (now && now !== savingSaid) announce(now);
+      savingSaid = now;
+    }).observe(saving, { attributes: true, attributeFilter: ["hidden"], childList: true, characterData: true, subtree: true });
+  }
+
   Module.wordwheelDescription = {
     describe: (json) => render(JSON.parse(json)),
-    announce: (text) => {
-      const p = document.createElement("p");
-      p.textContent = text;
-      said.append(p);
-      while (said.children.length > kKeptSayings) said.firstElementChild.remove();
-    },
+    announce,
     // The game's focus ring moved (Tab on the canvas): the page's focus goes with it.
     focus: (id) => {
       const button = id && buttonOf(id);
