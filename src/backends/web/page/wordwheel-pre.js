@@ -31,15 +31,12 @@ var wordwheelSaves = {
   load: function () {
     FS.mkdir(wordwheelSaves.dir);
     FS.mount(IDBFS, {}, wordwheelSaves.dir);
+    // Not given up on after a while: a late answer would write the files under the running game.
     return new Promise(function (resolve) {
-      var answered = false;
       var done = function (error) {
-        if (answered) return;
-        answered = true;
         if (error) Module.wordwheelPage.problem('Saved progress could not be read (' + error + '); the game starts fresh.');
         resolve();
       };
-      setTimeout(function () { done('no answer from the browser\'s storage'); }, wordwheelSaves.noAnswer);
       try {
         FS.syncfs(true, done);
       } catch (e) {
