@@ -32,7 +32,7 @@ void LockShake::onFrame() {
     stop();
     return;
   }
-  lock->setLocalPosition(rest_ + Vec3{offsetAt(t_), 0, 0});
+  lock->setLocalPosition(rest_ + Vec3{world().reducedMotion() ? 0.0f : offsetAt(t_), 0, 0});
 }
 
 void LockShake::start(GameObject& lock) {

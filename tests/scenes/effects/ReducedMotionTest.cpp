@@ -132,6 +132,15 @@ const std::vector<Case> kCases{
        GameObject& amount = g.object("GiftAmount");
        return at(amount) + " " + std::to_string(amount.getInChildren<Label>().front()->color.a);
      }},
+    {"a locked group's lock stays still when it is pressed", [](GameHarness&) {},
+     [](GameHarness& g) {
+       g.tap("levelselection");
+       g.tap("fish");
+       g.pointer().moveTo(g.world().drawnRect(g.object("FishGroups/1")).centre());
+       g.pointer().press();
+       g.pointer().release();
+     },
+     [](GameHarness& g) { return at(g.object("FishGroups/1/Lock")); }},
     {"a new scene shows with no veil fading", [](GameHarness&) {}, [](GameHarness& g) { g.tap("play"); },
      [](GameHarness& g) {
        GameObject* veil = g.world().findAny("SceneFade");
