@@ -12,7 +12,6 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -20,7 +19,6 @@
 
 #include "backends/DataDir.h"
 #include "backends/SqliteStoreFiles.h"
-#include "platform/Clock.h"
 #include "platform/Printable.h"
 
 namespace ww {
@@ -142,11 +140,6 @@ std::string fileUri(const std::string& path) {
   return uri;
 }
 
-bool pathExists(const std::string& path) {
-  struct stat info {};
-  return lstat(path.c_str(), &info) == 0;
-}
-
 // Hand-edited files can hold any SQL type in any column; whatever does not fit reads as 0 or "".
 bool readStoredValue(sqlite3_stmt* row, PrefValue& value) {
   if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return false;
@@ -182,25 +175,6 @@ bool readStoredValue(sqlite3_stmt* row, PrefValue& value) {
   return false;
 }
 
-// prefs.sqlite.corrupt-20261223-022136 (for the label "corrupt"), with -2, -3, ... when that name
-// or one of its companions' is taken.
-std::string asideName(const std::string& path, const char* label) {
-  const DateTime::LocalFields f = SystemClock().now().localFields();
-  char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", f.year, f.month, f.day, f.hour, f.minute, f.second);
-  const std::string base = path + "." + label + "-" + stamp;
-  const auto taken = [](const std::string& name) {
-    if (pathExists(name)) return true;
-    for (const char* companion : SqliteStoreFiles::kCompanions)
-      if (pathExists(name + companion)) return true;
-    return false;
-  };
-  std::string candidate = base;
-  for (int n = 2; taken(candidate); ++n) candidate = base + "-" + std::to_string(n);
-  return candidate;
-}
-
-// Why SQLite opened a file read-only although it was asked to write.
 // Why SQLite could only read a file it was asked to write: the file, or the folder it keeps its
 // -wal and -shm in.
 SqliteStoreProblem readOnlyProblem(const std::string& path, const std::string& dir) {
@@ -263,64 +237,6 @@ bool isTransient(const SqliteStoreProblem& problem) {
 
 void pauseBeforeTry(int tries) { std::this_thread::sleep_for(kPauseBeforeRetry * tries); }
 
-// Moves the save's files aside (`moveAside` or `moveCompanionsAside` of the files), trying again
-// after an error that may pass: a disk error, a file busy for a moment.
-bool movedAside(const SqliteStoreFiles& files,
-                bool (SqliteStoreFiles::*move)(const std::string&, std::string&, int&) const, const std::string& aside,
-                std::string& error) {
-  for (int tries = 1;; ++tries) {
-    int cause = 0;
-    if ((files.*move)(aside, error, cause)) return true;
-    if (tries == kTries || (cause != EIO && cause != EBUSY && cause != EINTR && cause != EAGAIN)) return false;
-    pauseBeforeTry(tries);
-  }
-}
-
-// A file's bytes (at most `limit`), read without following a link; "" when it cannot be read.
-std::string bytesOf(const std::string& path, size_t limit = std::string::npos) {
-  std::string bytes;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return bytes;
-  char buffer[65536];
-  for (ssize_t got; bytes.size() < limit && (got = ::read(fd, buffer, sizeof buffer)) > 0;)
-    bytes.append(buffer, static_cast<size_t>(got));
-  ::close(fd);
-  return bytes;
-}
-
-void putBytes(const std::string& path, const std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return;
-  for (size_t done = 0; done < bytes.size();) {
-    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (put <= 0) break;
-    done += static_cast<size_t>(put);
-  }
-  ::close(fd);
-}
-
-// The page size a database file's header gives, or a log's header (its magic number checked);
-// 0 when the bytes are no such header.
-unsigned pageSizeOfDatabase(const std::string& header) {
-  if (header.size() < 100 || header.compare(0, 16, std::string("SQLite format 3\0", 16)) != 0) return 0;
-  const unsigned size = static_cast<unsigned char>(header[16]) << 8 | static_cast<unsigned char>(header[17]);
-  return size == 1 ? 65536 : size;
-}
-unsigned pageSizeOfLog(const std::string& header) {
-  if (header.size() < 32) return 0;
-  const auto word = [&header](size_t at) {
-    unsigned value = 0;
-    for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(header[i]);
-    return value;
-  };
-  return (word(0) & ~1u) == 0x377f0682u ? word(8) : 0;
-}
-
-ino_t inodeOf(const std::string& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0 ? info.st_ino : 0;
-}
-
 }  // namespace
 
 SqliteStore::SqliteStore(const std::string& dataDir, Log& log) : SqliteStore(dataDir, log, Options{}) {}
@@ -345,6 +261,7 @@ SqliteStore::~SqliteStore() { close(); }
 bool SqliteStore::close() {
   if (closed_) return !lost_;
   closed_ = true;
+  if (!dirty_.empty() && saving_ == Saving::No) lost_ = true;
   if (!dirty_.empty() && saving_ != Saving::No) {
     SqliteStoreProblem problem;
     bool saved = save(problem);
@@ -408,10 +325,10 @@ void SqliteStore::open() {
   if (alone.finding == Finding::Foreign) return leaveAlone(alone);
   const bool soundAlone = alone.finding == Finding::Sound || alone.finding == Finding::Empty;
   // Reading rebuilds the -shm; a file that may go aside goes with the -shm it was found with.
-  if (!soundAlone && files.has("-shm")) memoryAsFound_ = bytesOf(path_ + "-shm");
+  if (!soundAlone && files.has("-shm")) memoryAsFound_ = SqliteStoreFiles::bytesOf(path_ + "-shm");
   // A log of pages of another size than the save's is another database's: SQLite would read the
   // save's pages from it all the same.
-  if (companions && soundAlone && logHasAnotherPageSize()) {
+  if (companions && soundAlone && files.logHasAnotherPageSize()) {
     if (!setAsideCompanions(files, SqliteStoreProblem(Kind::Foreign, "pages of another size than the save's"))) return;
     companions = false;
   }
@@ -427,7 +344,7 @@ void SqliteStore::open() {
   };
   for (;;) {
     Reading reading;
-    if (pathExists(path_) || createFile(reading.problem)) reading = readForWriting();
+    if (SqliteStoreFiles::inodeOf(path_) || createFile(reading.problem)) reading = readForWriting();
     if (reading.finding == Finding::Sound || reading.finding == Finding::Empty) {
       if (startSaving(reading, reading.problem)) return;
       if (!tryAgain(reading.problem, "make ready to save")) return reportSavingFailed(reading.problem);
@@ -479,14 +396,6 @@ SqliteStore::Reading SqliteStore::readAlone() {
   }
   if (!configure(raw, reading.problem)) return reading;
   return read(raw);
-}
-
-bool SqliteStore::logHasAnotherPageSize() const {
-  const unsigned save = pageSizeOfDatabase(bytesOf(path_, 100));
-  const std::string log = bytesOf(path_ + "-wal", 64);
-  const unsigned logged = pageSizeOfLog(log);
-  // A log of no frame is never read.
-  return save != 0 && logged != 0 && log.size() > 32 && logged != save;
 }
 
 // The file read alone until what it is is clear: sound, empty or another program's, or damage
@@ -628,7 +537,7 @@ bool SqliteStore::prepareForWriting(bool fresh, SqliteStoreProblem& problem) {
   if (!prepareStatements(problem)) return false;
   // Folding the log into the file is ours to do, so that a failure to is heard.
   sqlite3_wal_hook(db, &SqliteStore::afterCommit, this);
-  logInode_ = mode == "wal" ? inodeOf(path_ + "-wal") : 0;
+  logInode_ = mode == "wal" ? SqliteStoreFiles::inodeOf(path_ + "-wal") : 0;
   return true;
 }
 
@@ -671,12 +580,12 @@ void SqliteStore::foldLog() {
 }
 
 bool SqliteStore::setAsideCompanions(const SqliteStoreFiles& files, const SqliteStoreProblem& problem) {
-  const std::string aside = asideName(path_, "other-log");
+  const std::string aside = SqliteStoreFiles::asideName(path_, "other-log");
   const std::string why = printable(path_ + "-wal") + " (or -journal) is not " + shownPath_ +
                           "'s own: with it SQLite finds " + printable(problem.detail()) +
                           ", without it the save is sound";
   std::string error;
-  if (!movedAside(files, &SqliteStoreFiles::moveCompanionsAside, aside, error)) {
+  if (!files.moveCompanionsAside(aside, error)) {
     playWithoutSaving(why + "; it cannot be moved aside (" + printable(error) + "): it is left as it is, and " +
                       kFreshWithoutSaving);
     return false;
@@ -689,15 +598,15 @@ void SqliteStore::setAsideAndStartFresh(const SqliteStoreProblem& problem) {
   closeDatabase(false);
   const std::string damage = shownPath_ + " is damaged (" + printable(problem.detail()) + ")";
   const SqliteStoreFiles files(path_);
-  const std::string aside = asideName(path_, "corrupt");
+  const std::string aside = SqliteStoreFiles::asideName(path_, "corrupt");
   std::string error;
-  if (!movedAside(files, &SqliteStoreFiles::moveAside, aside, error)) {
+  if (!files.moveAside(aside, error)) {
     playWithoutSaving(damage + " and cannot be moved aside (" + printable(error) + "): it is left as it is, and " +
                       kFreshWithoutSaving);
     return;
   }
   movedAsideTo_ = aside;
-  if (!memoryAsFound_.empty()) putBytes(aside + "-shm", memoryAsFound_);
+  if (!memoryAsFound_.empty()) SqliteStoreFiles::putBytes(aside + "-shm", memoryAsFound_);
   memoryAsFound_.clear();
   const std::string moved = damage + "; moved it to " + printable(aside) + " as it was";
   SqliteStoreProblem freshProblem;
@@ -847,8 +756,8 @@ bool SqliteStore::reconnect(SqliteStoreProblem& problem) {
     if (reading.finding == Finding::Damaged) {
       closeDatabase(false);
       std::string moveError;
-      const std::string aside = asideName(path_, "corrupt");
-      if (!movedAside(SqliteStoreFiles(path_), &SqliteStoreFiles::moveAside, aside, moveError)) {
+      const std::string aside = SqliteStoreFiles::asideName(path_, "corrupt");
+      if (!SqliteStoreFiles(path_).moveAside(aside, moveError)) {
         problem = SqliteStoreProblem(Kind::Damaged, reading.problem.detail() + "; " + moveError);
         return false;
       }
@@ -876,17 +785,17 @@ bool SqliteStore::reconnect(SqliteStoreProblem& problem) {
 bool SqliteStore::fileHasMoved() {
   int moved = 0;
   if (sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) return true;
-  return logInode_ != 0 && inodeOf(path_ + "-wal") != logInode_;
+  return logInode_ != 0 && SqliteStoreFiles::inodeOf(path_ + "-wal") != logInode_;
 }
 
 // The connection goes without folding its log into whatever now has the save's name, and the log
 // and shared memory it leaves at their names (they belong to the file that went) go too.
 void SqliteStore::forgetMovedFiles() {
   const ino_t log = logInode_;
-  const ino_t memory = inodeOf(path_ + "-shm");
+  const ino_t memory = SqliteStoreFiles::inodeOf(path_ + "-shm");
   closeDatabase(false);
-  if (log && inodeOf(path_ + "-wal") == log) ::unlink((path_ + "-wal").c_str());
-  if (memory && inodeOf(path_ + "-shm") == memory && !SqliteStoreFiles(path_).has("-wal"))
+  if (log && SqliteStoreFiles::inodeOf(path_ + "-wal") == log) ::unlink((path_ + "-wal").c_str());
+  if (memory && SqliteStoreFiles::inodeOf(path_ + "-shm") == memory && !SqliteStoreFiles(path_).has("-wal"))
     ::unlink((path_ + "-shm").c_str());
   rewriteAll_ = true;
 }

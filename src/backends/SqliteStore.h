@@ -113,7 +113,6 @@ class SqliteStore : public MemoryStore {
   void open();
   bool refusedThePlace(const SqliteStoreFiles& files);
   bool createFile(SqliteStoreProblem& problem);
-  bool logHasAnotherPageSize() const;
   Reading surveyAlone();
   Reading readAlone();
   Reading readForWriting();
