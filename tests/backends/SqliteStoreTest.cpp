@@ -82,6 +82,9 @@ TEST_F(SqliteStoreTest, ValuesSurviveCloseAndReopen) {
   }
   SqliteStore reopened(dir_.path(), log_);
   EXPECT_EQ(reopened.getString("Coins"), "sixty");
+  reopened.setInt("Late", 1);
+  EXPECT_TRUE(reopened.close()) << "everything is saved";
+  EXPECT_EQ(SqliteStore(dir_.path(), log_).getInt("Late"), 1);
   EXPECT_EQ(reopened.getInt("Coins"), 0);
   EXPECT_EQ(reopened.getInt("Min"), std::numeric_limits<int>::min());
   EXPECT_EQ(reopened.getFloat("Volume"), 0.1f);
@@ -269,8 +272,10 @@ TEST_F(SqliteStoreTest, AFileThatIsNotAWordwheelSaveIsLeftAsItIsWithOneError) {
       EXPECT_FALSE(store.isPersistent());
       EXPECT_EQ(store.movedAsideTo(), "");
       store.setInt("Coins", 7);
-      store.commit();
+      if (start == 1) store.commit();
       EXPECT_EQ(store.getInt("Coins"), 7);
+      // What was played is not saved, committed or not.
+      EXPECT_FALSE(store.close());
     }
     EXPECT_EQ(fs::is_regular_file(path) ? test::readFile(path) : "", before);
     EXPECT_TRUE(asideFilesIn(dir.path()).empty());
