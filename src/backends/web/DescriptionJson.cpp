@@ -16,8 +16,12 @@ std::string control(const DescribedControl& c) {
 template <class T, class Write>
 std::string array(const std::vector<T>& items, Write write) {
   std::string out = "[";
-  for (const T& item : items) out += (out.size() > 1 ? "," : "") + write(item);
-  return out + "]";
+  for (const T& item : items) {
+    if (out.size() > 1) out += ',';
+    out += write(item);
+  }
+  out += ']';
+  return out;
 }
 
 std::string group(const DescribedGroup& g) {
