@@ -59,8 +59,11 @@ XvfbDisplay::XvfbDisplay(int width, int height) {
     return;
   }
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+  // -noreset: the server would otherwise reset each time its last client leaves (an xdotool call
+  // ending), and a reset drops a connection that is still being set up, so a game starting at that
+  // moment would find no display.
   std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", screen,
-                                   "-nolisten", "tcp"};
+                                   "-nolisten", "tcp", "-noreset"};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
