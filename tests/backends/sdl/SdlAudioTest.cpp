@@ -16,11 +16,13 @@
 namespace ww::test {
 namespace {
 
-// Frames at 60 per second until the condition holds or a few seconds pass (the clips are made a
-// slice each frame).
+// Frames at 60 per second until the condition holds (the clips are made a slice each frame), or a
+// minute passes: the device's thread plays in real time, and a machine busy with the rest of the
+// suite can keep it waiting for seconds.
 template <class Condition>
 bool within(Condition holds) {
-  for (int i = 0; i < 300; ++i) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < deadline) {
     if (holds()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(16));
   }
@@ -155,6 +157,13 @@ std::vector<int16_t> fromFirstSound(std::vector<int16_t> samples) {
   return samples;
 }
 
+std::vector<int16_t> samplesIn(const std::string& file) {
+  const std::string bytes = readFile(file);
+  std::vector<int16_t> samples(bytes.size() / sizeof(int16_t));
+  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(int16_t));
+  return samples;
+}
+
 // SDL's disk driver writes what the device is handed to a file: the effect comes out sample for
 // sample as it was made.
 TEST(SdlAudioTest, TheDeviceIsHandedTheEffectAsItWasMade) {
@@ -163,20 +172,18 @@ TEST(SdlAudioTest, TheDeviceIsHandedTheEffectAsItWasMade) {
   ::setenv("SDL_AUDIODRIVER", "disk", 1);
   ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   Log log(false);
+  const std::vector<int16_t> made = fromFirstSound(SoundSynth::effect("CLEAR", SoundSynth::kRate));
   {
     SdlAudio audio;
     ASSERT_TRUE(audio.open(log)) << (log.lines().empty() ? "" : log.lines()[0].text);
     audio.playEffect("CLEAR");
     EXPECT_TRUE(within([&] { return audio.effectsPlaying() == 0; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // a buffer or two of silence after it
+    // Until the device has been handed what follows the effect too.
+    EXPECT_TRUE(within([&] { return fromFirstSound(samplesIn(file)).size() > made.size(); }));
   }
   ::unsetenv("SDL_DISKAUDIOFILE");
-  const std::string bytes = readFile(file);
-  std::vector<int16_t> heard(bytes.size() / sizeof(int16_t));
-  std::memcpy(heard.data(), bytes.data(), heard.size() * sizeof(int16_t));
-  const std::vector<int16_t> made = fromFirstSound(SoundSynth::effect("CLEAR", SoundSynth::kRate));
-  heard = fromFirstSound(heard);
-  ASSERT_GE(heard.size(), made.size());
+  const std::vector<int16_t> heard = fromFirstSound(samplesIn(file));
+  ASSERT_GT(heard.size(), made.size());
   EXPECT_TRUE(std::equal(made.begin(), made.end(), heard.begin()));
   EXPECT_EQ(heard[made.size()], 0) << "and nothing after it";
 }
