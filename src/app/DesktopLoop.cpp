@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include "app/LaterLinks.h"
 #include "app/Program.h"
@@ -20,6 +21,7 @@
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlWindow.h"
 #include "backends/sdl/SoftwareScreenshotter.h"
+#include "platform/ReachableButtons.h"
 
 namespace ww {
 
@@ -39,18 +41,41 @@ std::unique_ptr<Screenshotter> makeScreenshotter() {
 namespace {
 
 // Benchmarks and the window test ask, through the environment, for the moment the first frame is on
-// screen and for the objects shown at the close; a player never sets these.
+// screen, for the objects shown at the close and for a report after every frame; a player never
+// sets these.
 struct BenchHooks {
   bool exitAfterFirstFrame = std::getenv("WORDWHEEL_BENCH_FIRST_FRAME") != nullptr;
   // The window test reads which objects were shown when the window closed.
   const char* activeObjectsFile = std::getenv("WORDWHEEL_ACTIVE_OBJECTS_AT_EXIT");
+  // The window test waits on the game through this file instead of guessing how long a step takes:
+  // after each frame it holds "frame N" (frames run so far), "reachable" and the buttons Tab goes
+  // through, in its order (tab-separated), then the objects shown. It is written beside and renamed
+  // over, so a reader never sees half a frame's report.
+  const char* frameReportFile = std::getenv("WORDWHEEL_FRAME_REPORT");
+
+  static void writeShownObjects(std::ostream& out, const World& world) {
+    world.forEachObject([&](GameObject& o) {
+      if (o.activeInHierarchy()) out << o.name() << "\n";
+    });
+  }
 
   void writeActiveObjects(const World& world) const {
     if (!activeObjectsFile) return;
     std::ofstream out(activeObjectsFile);
-    world.forEachObject([&](GameObject& o) {
-      if (o.activeInHierarchy()) out << o.name() << "\n";
-    });
+    writeShownObjects(out, world);
+  }
+
+  void reportFrame(long long frame, const World& world) const {
+    if (!frameReportFile) return;
+    const std::string written = std::string(frameReportFile) + ".new";
+    {
+      std::ofstream out(written);
+      out << "frame " << frame << "\nreachable";
+      for (const GameObject* button : reachableButtons(world)) out << '\t' << button->name();
+      out << '\n';
+      writeShownObjects(out, world);
+    }
+    std::rename(written.c_str(), frameReportFile);
   }
 
   static void reportFirstFrame() {
@@ -88,7 +113,9 @@ int runDesktop(const ProgramOptions& options) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   double frameSeconds = 1.0 / 60;
+  long long framesRun = 0;
   while (!QuitSignals::received() && game.frame(frameSeconds)) {
+    bench.reportFrame(++framesRun, game.program().world());
     if (game.framesPresented() == 1) {
       if (bench.exitAfterFirstFrame) {
         BenchHooks::reportFirstFrame();

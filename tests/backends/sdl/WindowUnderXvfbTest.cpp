@@ -15,13 +15,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "backends/ScratchDir.h"
 #include "platform/Label.h"
 #include "platform/Viewport.h"
+#include "state/GameNames.h"
 #include "support/BuildPaths.h"
 #include "support/Files.h"
 #include "support/GameHarness.h"
@@ -36,7 +41,18 @@ bool onPath(const std::string& program) {
   return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+using Clock = std::chrono::steady_clock;
+
 void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+// How long the test waits for the game to do what a step asks before it calls it a fault: far longer
+// than any step takes, even in the sanitizer build on a machine busy with the rest of the suite.
+constexpr auto kPatience = std::chrono::seconds(60);
+constexpr const char* kPatienceSaid = "60 s";
+
+int exitStatus(int waitStatus) {
+  return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
+}
 
 // A child process, stopped (SIGTERM, then waited for) when the test is done with it.
 class Child {
@@ -57,23 +73,29 @@ class Child {
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
+    started_ = pid_ > 0;
   }
   ~Child() { stop(); }
-  bool started() const { return pid_ > 0; }
-  // SIGTERM (the game treats it as the window closing), or another signal, then the exit status.
-  int stop(int signal = SIGTERM) {
-    if (pid_ <= 0) return status_;
-    kill(pid_, signal);
+  bool started() const { return started_; }
+  // False once it has exited (its status is kept for stop()).
+  bool running() {
+    if (pid_ <= 0) return false;
     int status = 0;
-    for (int i = 0; i < 100; ++i) {
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        return status_;
-      }
-      pause(0.05);
-    }
+    if (waitpid(pid_, &status, WNOHANG) != pid_) return true;
+    pid_ = -1;
+    status_ = exitStatus(status);
+    return false;
+  }
+  // SIGTERM (the game treats it as the window closing), or another signal, then the exit status;
+  // 137 when it had to be killed, still running after kPatience.
+  int stop(int signal = SIGTERM) {
+    if (!running()) return status_;
+    kill(pid_, signal);
+    const auto deadline = Clock::now() + kPatience;
+    while (running() && Clock::now() < deadline) pause(0.02);
+    if (!running()) return status_;
     kill(pid_, SIGKILL);
+    int status = 0;
     waitpid(pid_, &status, 0);
     pid_ = -1;
     return status_ = 137;
@@ -81,7 +103,30 @@ class Child {
 
  private:
   pid_t pid_ = -1;
+  bool started_ = false;
   int status_ = -1;
+};
+
+// What the game wrote after its latest frame (WORDWHEEL_FRAME_REPORT): the test waits on these
+// instead of on the clock.
+struct FrameReport {
+  long long frame = 0;  // frames run so far; 0 before the first report
+  std::vector<std::string> reachable;  // the buttons Tab goes through, in its order
+  std::string shown;  // the objects shown, each on a line of its own: "\nname\n" finds one
+
+  explicit FrameReport(const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    if (std::getline(in, line) && line.starts_with("frame ")) frame = std::atoll(line.c_str() + 6);
+    if (std::getline(in, line) && line.starts_with("reachable")) {
+      std::istringstream buttons(line.substr(std::strlen("reachable")));
+      for (std::string name; std::getline(buttons, name, '\t');)
+        if (!name.empty()) reachable.push_back(name);
+    }
+    shown = "\n";
+    for (; std::getline(in, line);) shown += line + "\n";
+  }
+  bool shows(const std::string& name) const { return shown.find("\n" + name + "\n") != std::string::npos; }
 };
 
 class WindowUnderXvfb : public ::testing::Test {
@@ -114,17 +159,69 @@ class WindowUnderXvfb : public ::testing::Test {
     return "mousemove --window " + window_ + " " + std::to_string(static_cast<int>(p.x)) + " " +
            std::to_string(static_cast<int>(p.y));
   }
+  // What xdotool says of the game's window ("Geometry: 540x960" among it).
+  std::string windowGeometry() const {
+    FILE* geometry = popen(("xdotool getwindowgeometry " + window_ + " 2>/dev/null").c_str(), "r");
+    std::string text;
+    char line[128];
+    while (geometry && fgets(line, sizeof line, geometry)) text += line;
+    if (geometry) pclose(geometry);
+    return text;
+  }
+  bool windowIs(const std::string& size) const {
+    return windowGeometry().find("Geometry: " + size + "\n") != std::string::npos;
+  }
   void screenshot(const std::string& name) {
     const char* dir = std::getenv("WORDWHEEL_XVFB_SHOTS");
     if (!dir || !onPath("import")) return;
     std::system(("import -display " + display_ + " -window root " + std::string(dir) + "/" + name + ".png").c_str());
   }
+
+  FrameReport latestFrame() const { return FrameReport(readFile(dir_.file("frame.txt"))); }
+  // Polls until `holds`; false when the game exits first or kPatience passes, which is a failure
+  // that says what was awaited. After one, the steps that follow wait no more: the test's own
+  // checks then say what became of it, without a minute more for each step.
+  bool waitUntil(const std::string& what, const std::function<bool()>& holds) {
+    if (gaveUp_) return false;
+    const auto deadline = Clock::now() + kPatience;
+    while (!holds()) {
+      const bool exited = game_ && !game_->running();
+      if (exited || Clock::now() > deadline) {
+        gaveUp_ = true;
+        const FrameReport last = latestFrame();
+        ADD_FAILURE() << "waited in vain for " << what << (exited ? " (the game exited)" : " (" + std::string(kPatienceSaid) + ")")
+                      << "; the game's last frame, " << last.frame << ", showed:" << last.shown
+                      << "its output:\n"
+                      << readFile(dir_.file("game.log"));
+        return false;
+      }
+      pause(0.01);
+    }
+    return true;
+  }
+  bool waitForFrame(const std::string& what, const std::function<bool(const FrameReport&)>& holds) {
+    return waitUntil(what, [&] { return holds(latestFrame()); });
+  }
+  void waitUntilShown(const std::string& name) {
+    waitForFrame(name + " shown", [&](const FrameReport& r) { return r.shows(name); });
+  }
+  // Until the game has run frames enough to have acted on the input just sent: the frame under way
+  // may have read its events before the input came, the one after it reads it, and the window hands
+  // on a click's release one frame after its press.
+  void waitForTheGameToTakeIt() {
+    const long long now = latestFrame().frame;
+    waitForFrame("three frames after frame " + std::to_string(now),
+                 [now](const FrameReport& r) { return r.frame >= now + 3; });
+  }
+
+  // The press, each letter reached and the release are each seen by the game in frames of their own,
+  // as a finger's are however slowly the game runs.
   void dragAcross(const std::string& word) {
     ASSERT_TRUE(letters_.count(word.substr(0, 1))) << "no " << word[0] << " on the wheel";
     xdo(at(letters_[word.substr(0, 1)]));
-    pause(0.1);
+    waitForTheGameToTakeIt();
     xdo("mousedown 1");
-    pause(0.15);
+    waitForTheGameToTakeIt();
     for (size_t i = 1; i < word.size(); ++i) {
       const std::string letter = word.substr(i, 1);
       ASSERT_TRUE(letters_.count(letter)) << "no " << letter << " on the wheel";
@@ -132,43 +229,44 @@ class WindowUnderXvfb : public ::testing::Test {
       for (int step = 1; step <= 8; ++step) {
         const float t = static_cast<float>(step) / 8;
         xdo(at({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}));
-        pause(0.03);
       }
-      pause(0.3);  // a few frames on the letter even in a slow (sanitizer) build
+      waitForTheGameToTakeIt();
     }
     xdo("mouseup 1");
-    pause(0.8);
+    waitForTheGameToTakeIt();
   }
 
   // Starts Xvfb on a free display and the game on it, on a fresh data directory in `dir`, with the
-  // options given.
+  // options given; returns once the main menu is up.
   void startGame(const std::vector<std::string>& options = {}) {
     ASSERT_FALSE(dir_.path().empty());
+    game_.reset();  // a game of an earlier round, closed: the waits below do not watch it
+    gaveUp_ = false;
+    window_.clear();
+    std::filesystem::remove(dir_.file("frame.txt"));
     xvfb_ = std::make_unique<XvfbDisplay>(800, 1000);
     ASSERT_TRUE(xvfb_->ok()) << xvfb_->why();
     display_ = xvfb_->name();
-    bool ready = false;
-    for (int i = 0; i < 100 && !ready; ++i, pause(0.05))
-      ready = std::system("xdotool getmouselocation >/dev/null 2>&1") == 0;
-    ASSERT_TRUE(ready) << "xdotool cannot reach " << display_;
+    ASSERT_TRUE(waitUntil("xdotool to reach " + display_,
+                          [] { return std::system("xdotool getmouselocation >/dev/null 2>&1") == 0; }));
     // Under the sanitizers, the system's D-Bus and X libraries that SDL loads leave allocations
     // behind at exit that are not the game's; leak checking stays on for everything run in process.
     std::vector<std::string> command{test::programPath(), "--data-dir", dir_.file("data")};
     command.insert(command.end(), options.begin(), options.end());
     game_ = std::make_unique<Child>(command,
                                     std::vector<std::string>{"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
-                                                             "WORDWHEEL_ACTIVE_OBJECTS_AT_EXIT=" + dir_.file("shown.txt")},
+                                                             "WORDWHEEL_ACTIVE_OBJECTS_AT_EXIT=" + dir_.file("shown.txt"),
+                                                             "WORDWHEEL_FRAME_REPORT=" + dir_.file("frame.txt")},
                                     dir_.file("game.log"));
     ASSERT_TRUE(game_->started());
-    // Up to 30 s: a machine busy with the rest of the suite can be slow to map a window.
-    for (int i = 0; i < 300 && window_.empty(); ++i, pause(0.1)) {
+    ASSERT_TRUE(waitUntil("the game's window", [this] {
       FILE* search = popen("xdotool search --onlyvisible --name '^Wordwheel$' 2>/dev/null", "r");
       char line[64] = {};
       if (search && fgets(line, sizeof line, search)) window_ = std::to_string(std::atol(line));
       if (search) pclose(search);
-    }
-    ASSERT_FALSE(window_.empty()) << "no window appeared: " << readFile(dir_.file("game.log"));
-    pause(0.5);
+      return !window_.empty();
+    }));
+    ASSERT_TRUE(waitForFrame("the main menu", [](const FrameReport& r) { return r.shows("play"); }));
   }
   // Closes the game as the window's close would (SDL turns SIGTERM into a quit): the objects shown.
   std::string closeGame(int signal = SIGTERM) {
@@ -182,11 +280,13 @@ class WindowUnderXvfb : public ::testing::Test {
                               " --script " + dir_.file("check.wws") + " > " + dir_.file("check.log") + " 2>&1";
     EXPECT_EQ(std::system(check.c_str()), 0) << readFile(dir_.file("check.log"));
   }
+  // Returns once the level's screen is up and has run its first frames.
   void clickPlay() {
     xdo(at(play_));
-    pause(0.1);
+    waitForTheGameToTakeIt();
     xdo("click 1");
-    pause(2.5);
+    waitUntilShown("LevelNumber");
+    waitForTheGameToTakeIt();
   }
 
   ScratchDir dir_;
@@ -196,6 +296,7 @@ class WindowUnderXvfb : public ::testing::Test {
   Vec2 play_;
   std::string display_;
   std::string window_;
+  bool gaveUp_ = false;
 };
 
 TEST_F(WindowUnderXvfb, ClickingPlayAndSpellingTheWordsCompletesLevelOne) {
@@ -210,7 +311,7 @@ TEST_F(WindowUnderXvfb, ClickingPlayAndSpellingTheWordsCompletesLevelOne) {
   dragAcross("OF");
   screenshot("04-OF");
   dragAcross("FOR");
-  pause(3.0);
+  waitUntilShown("CompleteDialog");
   screenshot("05-complete");
 
   const std::string shown = closeGame();
@@ -235,7 +336,6 @@ TEST_F(WindowUnderXvfb, TheSignalsThatEndAGameCloseItAsTheWindowDoes) {
     expectStored("expect pref PlayAdd 1\n");
     std::filesystem::remove_all(dir_.file("data"));
     std::filesystem::remove(dir_.file("shown.txt"));
-    window_.clear();
     xvfb_.reset();
   }
 }
@@ -244,17 +344,19 @@ TEST_F(WindowUnderXvfb, FullScreenAndBackLeaveALivePictureThatTheMouseStillPlays
   startGame();
   if (HasFatalFailure()) return;
   xdo("key F11");
-  pause(1.0);
+  waitUntil("the window to fill the screen", [this] { return windowIs("800x1000"); });
+  waitForTheGameToTakeIt();
   screenshot("fullscreen");
   xdo("key F11");
-  pause(1.0);
+  waitUntil("the window back at 540 x 960", [this] { return windowIs("540x960"); });
+  waitForTheGameToTakeIt();
   screenshot("fullscreen-back");
   // The window is where it was, at its size, and the game draws and reads the pointer for that size.
   clickPlay();
   dragAcross("OR");
   dragAcross("OF");
   dragAcross("FOR");
-  pause(3.0);
+  waitUntilShown("CompleteDialog");
   const std::string shown = closeGame();
   EXPECT_NE(shown.find("\nCompleteDialog\n"), std::string::npos) << "shown at exit:\n" << shown;
 }
@@ -264,11 +366,8 @@ TEST_F(WindowUnderXvfb, FullScreenAndBackLeaveALivePictureThatTheMouseStillPlays
 TEST_F(WindowUnderXvfb, FullscreenFromTheCommandLineFillsTheScreenWithoutAWindowManager) {
   startGame({"--fullscreen"});
   if (HasFatalFailure()) return;
-  FILE* geometry = popen(("xdotool getwindowgeometry " + window_ + " 2>/dev/null").c_str(), "r");
-  std::string text;
-  char line[128];
-  while (geometry && fgets(line, sizeof line, geometry)) text += line;
-  if (geometry) pclose(geometry);
+  waitUntil("the window to fill the screen", [this] { return windowIs("800x1000"); });
+  const std::string text = windowGeometry();
   EXPECT_NE(text.find("Geometry: 800x1000"), std::string::npos) << text;
   screenshot("fullscreen-from-start");
   // Where the 540 x 960 window's controls are on the 800 x 1000 screen.
@@ -280,7 +379,7 @@ TEST_F(WindowUnderXvfb, FullscreenFromTheCommandLineFillsTheScreenWithoutAWindow
   dragAcross("OR");
   dragAcross("OF");
   dragAcross("FOR");
-  pause(3.0);
+  waitUntilShown("CompleteDialog");
   const std::string shown = closeGame();
   EXPECT_NE(shown.find("\nCompleteDialog\n"), std::string::npos) << "shown at exit:\n" << shown;
 }
@@ -289,12 +388,8 @@ TEST_F(WindowUnderXvfb, AWindowMadeSmallerThanTheMinimumGoesBackToIt) {
   startGame();
   if (HasFatalFailure()) return;
   xdo("windowsize " + window_ + " 100 100");
-  pause(1.0);
-  FILE* geometry = popen(("xdotool getwindowgeometry " + window_ + " 2>/dev/null").c_str(), "r");
-  std::string text;
-  char line[128];
-  while (geometry && fgets(line, sizeof line, geometry)) text += line;
-  if (geometry) pclose(geometry);
+  waitUntil("the window back at 360 x 640", [this] { return windowIs("360x640"); });
+  const std::string text = windowGeometry();
   EXPECT_NE(text.find("Geometry: 360x640"), std::string::npos) << text;
   closeGame();
 }
@@ -305,20 +400,23 @@ TEST_F(WindowUnderXvfb, TypingTheWordsCompletesLevelOneAndTabAndEnterGoOnToTheNe
   clickPlay();
   for (const char* word : {"or", "of", "for"}) {
     xdo(std::string("type --delay 150 ") + word);
-    pause(0.3);
+    waitForTheGameToTakeIt();
     xdo("key Return");
-    pause(0.8);
+    waitForTheGameToTakeIt();
   }
-  pause(3.0);
+  // The dialog's buttons in reading order: the gift, the next level (once it can be pressed), the
+  // main menu.
+  waitForFrame("Tab to go through the gift, the next level and the main menu", [](const FrameReport& r) {
+    return r.reachable == std::vector<std::string>{names::kGiftButton, "NextButton", "CompleteMenuButton"};
+  });
   screenshot("keyboard-complete");
-  // The dialog's buttons in reading order: the gift, the next level, the main menu.
   xdo("key Tab");
-  pause(0.3);
+  waitForTheGameToTakeIt();
   xdo("key Tab");
-  pause(0.3);
+  waitForTheGameToTakeIt();
   screenshot("keyboard-focus");
   xdo("key Return");
-  pause(1.5);
+  waitForFrame("the next level", [](const FrameReport& r) { return !r.shows("CompleteDialog"); });
   closeGame();
   expectStored("expect pref unlock 2\nexpect pref level 1\n");
 }
@@ -328,7 +426,7 @@ TEST_F(WindowUnderXvfb, EscapeOnTheGameScreenPauses) {
   if (HasFatalFailure()) return;
   clickPlay();
   xdo("key Escape");
-  pause(1.0);
+  waitUntilShown("PauseDialog");
   screenshot("escape-paused");
   const std::string shown = closeGame();
   EXPECT_NE(shown.find("\nPauseDialog\n"), std::string::npos) << "shown at exit:\n" << shown;
