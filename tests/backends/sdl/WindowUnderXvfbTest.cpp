@@ -159,15 +159,17 @@ class WindowUnderXvfb : public ::testing::Test {
     return "mousemove --window " + window_ + " " + std::to_string(static_cast<int>(p.x)) + " " +
            std::to_string(static_cast<int>(p.y));
   }
-  // What xdotool says of the game's window ("Geometry: 540x960" among it).
-  std::string windowGeometry() const {
-    FILE* geometry = popen(("xdotool getwindowgeometry " + window_ + " 2>/dev/null").c_str(), "r");
+  // What xdotool prints for `args`.
+  static std::string xdotoolSays(const std::string& args) {
+    FILE* out = popen(("xdotool " + args + " 2>/dev/null").c_str(), "r");
     std::string text;
     char line[128];
-    while (geometry && fgets(line, sizeof line, geometry)) text += line;
-    if (geometry) pclose(geometry);
+    while (out && fgets(line, sizeof line, out)) text += line;
+    if (out) pclose(out);
     return text;
   }
+  // What xdotool says of the game's window ("Geometry: 540x960" among it).
+  std::string windowGeometry() const { return xdotoolSays("getwindowgeometry " + window_); }
   bool windowIs(const std::string& size) const {
     return windowGeometry().find("Geometry: " + size + "\n") != std::string::npos;
   }
@@ -190,7 +192,8 @@ class WindowUnderXvfb : public ::testing::Test {
         gaveUp_ = true;
         const FrameReport last = latestFrame();
         ADD_FAILURE() << "waited in vain for " << what << (exited ? " (the game exited)" : " (" + std::string(kPatienceSaid) + ")")
-                      << "; the game's last frame, " << last.frame << ", showed:" << last.shown
+                      << "; the pointer: " << xdotoolSays("getmouselocation") << "the window: " << windowGeometry()
+                      << "the game's last frame, " << last.frame << ", showed:" << last.shown
                       << "its output:\n"
                       << readFile(dir_.file("game.log"));
         return false;
@@ -259,14 +262,16 @@ class WindowUnderXvfb : public ::testing::Test {
                                                              "WORDWHEEL_FRAME_REPORT=" + dir_.file("frame.txt")},
                                     dir_.file("game.log"));
     ASSERT_TRUE(game_->started());
-    ASSERT_TRUE(waitUntil("the game's window", [this] {
-      FILE* search = popen("xdotool search --onlyvisible --name '^Wordwheel$' 2>/dev/null", "r");
-      char line[64] = {};
-      if (search && fgets(line, sizeof line, search)) window_ = std::to_string(std::atol(line));
-      if (search) pclose(search);
+    ASSERT_TRUE(waitForFrame("the main menu", [](const FrameReport& r) { return r.shows("play"); }));
+    // Only now: SDL makes the window again when it gives it its renderer, and the first one may still
+    // be up, under the same name, until the game has drawn a frame.
+    ASSERT_TRUE(waitUntil("the game's window, alone", [this] {
+      std::istringstream found(xdotoolSays("search --onlyvisible --name '^Wordwheel$'"));
+      std::vector<std::string> windows;
+      for (std::string id; std::getline(found, id);) windows.push_back(id);
+      if (windows.size() == 1) window_ = windows[0];
       return !window_.empty();
     }));
-    ASSERT_TRUE(waitForFrame("the main menu", [](const FrameReport& r) { return r.shows("play"); }));
   }
   // Closes the game as the window's close would (SDL turns SIGTERM into a quit): the objects shown.
   std::string closeGame(int signal = SIGTERM) {
