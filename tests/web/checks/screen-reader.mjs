@@ -5,9 +5,9 @@
 // card in front of it are dialogs of buttons that take the focus and give it back (Escape on the
 // layer pauses and resumes, as on the canvas); Tab on the layer walks the game's controls in the
 // game's order, the focused one shown as a caption that stays readable at 200 % zoom, which the
-// page allows. axe-core finds no violation on the main menu, a level, the complete dialog and the
-// shop. With prefers-reduced-motion a found word's boxes look the same at once and 600 ms later;
-// with motion they do not.
+// page allows, and above the page's notice at its foot. axe-core finds no violation on the main
+// menu, a level, the complete dialog and the shop. With prefers-reduced-motion a found word's
+// boxes look the same at once and 600 ms later; with motion they do not.
 import path from 'node:path';
 import { toPageRect } from '../GameLayout.mjs';
 import { picture, prefs, sleep, waitReady, waitUntil } from '../harness/game.mjs';
@@ -74,6 +74,43 @@ function boxesOf(shot, rect, scale) {
       out += String.fromCharCode(pixels[i], pixels[i + 1], pixels[i + 2]);
     }
   return out;
+}
+
+// The page as it shows at 200 % zoom: half the CSS pixels, each drawn twice as large.
+const zoomIn = (t, page) => page.page.setViewport({ ...t.phone, width: t.phone.width / 2, height: t.phone.height / 2,
+  deviceScaleFactor: t.phone.deviceScaleFactor * 2 });
+
+// Where an element shows, and whether its text fits it (wrapped rather than cut).
+const box = (page, selector) => page.evaluate((s) => {
+  const e = s ? document.querySelector(s) : document.activeElement;
+  const r = e.getBoundingClientRect();
+  return { top: r.top, bottom: r.bottom, width: r.width, inside: r.left >= 0 && r.right <= innerWidth && r.bottom <= innerHeight,
+    fits: e.scrollWidth <= e.clientWidth + 1 && e.scrollHeight <= e.clientHeight + 1 };
+}, selector);
+
+// With the browser's storage full from the first visit, the notice that progress cannot be saved
+// shows at the page's foot: zoomed in, it and the focused control's caption both show whole, the
+// caption above the notice.
+async function theNoticeAndTheCaptionZoomedIn(t) {
+  const browser = await t.browser('screen-reader-notice', { fresh: true });
+  const page = await browser.newPage(t.phone);
+  const devtools = await page.page.createCDPSession();
+  await devtools.send('Storage.overrideQuotaForOrigin', { origin: new URL(t.url).origin, quotaSize: 1 });
+  await page.goto(t.url);
+  await waitReady(page);
+  await activate(page, 'Play');
+  await waitForNode(page, named('group', 'Letters'), 'the letters of level 1');
+  for (const word of t.where.words) await type(page, word);  // progress the full storage refuses
+  await waitUntil(page, () => !document.getElementById('saving').hidden, 15000, 'the notice that progress cannot be saved');
+  await page.press('Tab');
+  await zoomIn(t, page);
+  await sleep(300);
+  await picture(t, page, 'notice-and-caption-zoomed.png');
+  const notice = await box(page, '#saving'), caption = await box(page, null);
+  await browser.close();
+  t.check(notice.inside && notice.fits && caption.width > 20 && caption.inside && caption.fits && caption.bottom <= notice.top,
+    `at 200 % zoom the save notice (${notice.top.toFixed(0)}-${notice.bottom.toFixed(0)} px) and the focused control's caption above it ` +
+    `(${caption.top.toFixed(0)}-${caption.bottom.toFixed(0)} px) both show whole`);
 }
 
 // Level 1's first word typed on the layer; the boxes just after it is found and 600 ms later.
@@ -191,20 +228,16 @@ export default {
     }
     t.check(order.join(', ') === 'Shuffle, Hint, 30 coins, Sound, Music',
       `Tab moves on from Shop through the controls in the game's order: ${order.join(', ')}`);
-    const caption = () => page.evaluate(() => {
-      const r = document.activeElement.getBoundingClientRect();
-      return { width: r.width, left: r.left, right: r.right, inside: r.left >= 0 && r.right <= innerWidth,
-        fits: document.activeElement.scrollWidth <= document.activeElement.clientWidth + 1 };
-    });
     await picture(t, page, 'focus-caption.png');
-    const seen = await caption();
+    const seen = await box(page, null);
     t.check(seen.width > 20 && seen.inside, `the focused control shows as a caption over the game (${seen.width.toFixed(0)} px wide)`);
-    await page.page.setViewport({ ...t.phone, width: t.phone.width / 2, height: t.phone.height / 2, deviceScaleFactor: t.phone.deviceScaleFactor * 2 });
+    await zoomIn(t, page);
     await sleep(300);
     await picture(t, page, 'focus-caption-zoomed.png');
-    const zoomed = await caption();
+    const zoomed = await box(page, null);
     t.check(zoomed.inside && zoomed.fits, 'at 200 % zoom the caption still fits the page, wrapped rather than cut');
     await browser.close();
+    await theNoticeAndTheCaptionZoomedIn(t);
 
     // Motion.
     t.check(await boxesAfterTheFirstWord(t, true), 'with prefers-reduced-motion the found word\'s boxes look the same at once and 600 ms later');

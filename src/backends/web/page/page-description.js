@@ -231,6 +231,10 @@
       if (now && now !== savingSaid) announce(now);
       savingSaid = now;
     }).observe(saving, { attributes: true, attributeFilter: ["hidden"], childList: true, characterData: true, subtree: true });
+    // The focused control's caption stands above the notice rather than over it, however many lines
+    // the notice takes (zoomed in, it wraps).
+    if (window.ResizeObserver)
+      new ResizeObserver(() => root.style.setProperty("--foot", `${saving.hidden ? 0 : saving.offsetHeight}px`)).observe(saving);
   }
 
   Module.wordwheelDescription = {
