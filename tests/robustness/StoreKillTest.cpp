@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <iostream>
 #include <random>
 
@@ -39,7 +40,7 @@ TEST(StoreUnderSigkill, TheNextStartShowsEveryCommitReportedBeforeTheKillAndSays
   ScratchDir dir;
   const std::string dataDir = dir.file("data"), scriptPath = dir.file("play.wws"), errPath = dir.file("stderr.txt");
   int next = 0;
-  long killed = 0, beforeFirstOutput = 0, ranOut = 0, slowest = 0;
+  long killed = 0, whileOpening = 0, inFirstCommit = 0, ranOut = 0, slowest = 0;
   for (long cycle = 0; killed < kills && cycle < 3 * kills; ++cycle) {
     SCOPED_TRACE("cycle " + std::to_string(cycle) + ", first step " + std::to_string(next));
     writeFile(scriptPath, "dump prefs\n" + stepScript(next, kStepsPerRun, playSection));
@@ -76,7 +77,15 @@ TEST(StoreUnderSigkill, TheNextStartShowsEveryCommitReportedBeforeTheKillAndSays
       ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << ": " << readFile(errPath);
       ++ranOut;
     }
-    if (!output && WIFSIGNALED(status)) ++beforeFirstOutput;
+    // Every run starts with no log (the start before closed the save as usual), and a run's first
+    // commit is made before its first output: a log with bytes in it is that commit begun.
+    if (!output && WIFSIGNALED(status)) {
+      std::error_code error;
+      if (std::filesystem::file_size(dataDir + "/prefs.sqlite-wal", error) > 0 && !error)
+        ++inFirstCommit;
+      else
+        ++whileOpening;
+    }
 
     const NextStart start = startTheGame(dataDir, dir.path());
     ASSERT_EQ(start.problem(), "") << "killed with the last reported step " << reader.lastReported();
@@ -95,8 +104,9 @@ TEST(StoreUnderSigkill, TheNextStartShowsEveryCommitReportedBeforeTheKillAndSays
   EXPECT_EQ(killed, kills);
   EXPECT_GT(next, 0) << "no step was ever committed";
   std::cout << "[ figures  ] store under SIGKILL: " << killed << " kills, each followed by a next start that showed "
-            << "every reported commit and said nothing wrong (" << beforeFirstOutput
-            << " of them before the game's first output, while it opened the save or made the run's first commit); "
+            << "every reported commit and said nothing wrong (" << whileOpening
+            << " of them while the game opened the save, " << inFirstCommit
+            << " in the run's first commit, before its first output); "
             << ranOut << " runs ended on their own, " << next << " steps committed, the slowest next start " << slowest
             << " ms\n";
 }

@@ -59,9 +59,9 @@ export default {
     t.check(asks === 1, `after the first finished level the browser is asked once to keep the save (${asks})`);
 
     await devtools.send('Storage.overrideQuotaForOrigin', { origin });
-    await waitUntil(page, () => !document.getElementById('saving').textContent && document.getElementById('saving').hidden,
-      45000, 'the notice gone once the storage has room again');
-    t.check(true, 'the quota given back, the save is written by itself and the notice goes');
+    const gone = await waitUntil(page, () => !document.getElementById('saving').textContent && document.getElementById('saving').hidden,
+      45000, 'the notice gone once the storage has room again').catch(() => false);
+    t.check(gone, 'the quota given back, the save is written by itself and the notice goes');
     t.check(lines.some((line) => line.includes("saving works again: progress is saved to the browser's storage")),
       'the console says saving works again');
 
