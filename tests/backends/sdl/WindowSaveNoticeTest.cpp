@@ -1,15 +1,19 @@
 #ifdef WORDWHEEL_HAVE_SDL
 // The window game on a real X server (an Xvfb of the test's own) with a save it leaves alone (a
 // directory in its place): the amber notice is drawn along the window's foot, over the game, and
-// the page's build, which shows the notice in words of its own, leaves it out of the window.
+// the page's build, which shows the notice in words of its own, leaves it out of the window; and
+// the real window program, closed, exits 3 when progress it made is not in the save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/WindowGame.h"
 #include "backends/ScratchDir.h"
 #include "backends/headless/HeadlessServices.h"
 #include "backends/sdl/SdlWindow.h"
+#include "support/BuildPaths.h"
+#include "support/ChildProcess.h"
 #include "support/XvfbDisplay.h"
 
 namespace ww::test {
@@ -72,6 +76,32 @@ TEST_F(WindowSaveNotice, TheWindowDrawsTheNoticeOverTheGameAndThePagesBuildLeave
   if (const std::vector<uint8_t> foot = footPixel(page); !foot.empty()) {
     EXPECT_LT(foot[0], 150) << "no notice drawn in the window";
   }
+}
+
+// The window program closed after its first frame (as closing the window does: the store saved
+// and closed): 0 on a save it writes, 3 with one line on a save it left alone.
+TEST(WindowExitStatus, IsThreeWhenTheProgressMadeIsNotSavedAndZeroWhenItIs) {
+  XvfbDisplay display;
+  if (!display.ok()) GTEST_SKIP() << display.why();
+  ScratchDir dir;
+  const std::string dataDir = dir.file("data");
+  ChildProcess::Options options;
+  options.errPath = dir.file("stderr.txt");
+  // Under the sanitizers, the X and D-Bus libraries SDL loads keep memory to the end that is not
+  // the game's.
+  options.env = {"SDL_AUDIODRIVER=dummy", "WORDWHEEL_BENCH_FIRST_FRAME=1", "ASAN_OPTIONS=detect_leaks=0"};
+  const std::vector<std::string> command{programPath(), "--data-dir", dataDir};
+
+  const ChildProcess::Finished saved = ChildProcess::runToEnd(command, options);
+  EXPECT_EQ(saved.status, 0) << saved.err;
+  EXPECT_EQ(saved.err, "");
+
+  std::filesystem::remove_all(dataDir);
+  std::filesystem::create_directories(dataDir + "/" + SqliteStore::kFileName);
+  const ChildProcess::Finished unsaved = ChildProcess::runToEnd(command, options);
+  EXPECT_EQ(unsaved.status, 3) << unsaved.err;
+  EXPECT_EQ(std::count(unsaved.err.begin(), unsaved.err.end(), '\n'), 1) << unsaved.err;
+  EXPECT_NE(unsaved.err.find("is a directory, not a save file"), std::string::npos) << unsaved.err;
 }
 
 }  // namespace
