@@ -22,9 +22,10 @@ namespace {
 
 constexpr int kStepsPerRun = 2000;
 
-// When a kill lands: early, timed from the game's start within about twice the time it takes to
-// show its first output (the save opened and the run's first commit made by its first frame), or
-// anywhere in the run, timed from its start or from its first reported commit.
+// When a kill lands: early, timed from the game's start between 0.6 and 1.2 times the time it took
+// to show its first output last time (the save is opened and the run's first commit made just
+// before that output), or anywhere in the run, timed from its start or from its first reported
+// commit.
 enum class From { Opening, Start, FirstCommit };
 
 TEST(StoreUnderSigkill, TheNextStartShowsEveryCommitReportedBeforeTheKillAndSaysNothingWrong) {
@@ -57,7 +58,7 @@ TEST(StoreUnderSigkill, TheNextStartShowsEveryCommitReportedBeforeTheKillAndSays
     ASSERT_TRUE(child.started());
     const auto from = static_cast<From>(random() % 3);
     if (from == From::Opening) {
-      std::uniform_real_distribution<double> early(0, 2 * firstOutputMs);
+      std::uniform_real_distribution<double> early(0.6 * firstOutputMs, 1.2 * firstOutputMs);
       const auto until = started + std::chrono::duration<double, std::milli>(early(random));
       while (!output && std::chrono::steady_clock::now() < until) child.readFor(std::chrono::milliseconds(0), feed);
     } else {
