@@ -29,8 +29,15 @@ constexpr const char* kDataDir = "/wordwheel";
 
 class WebSession {
  public:
-  bool start(std::string& error) {
+  // The drawing context first, in a task of its own: its creation is the longest single step of
+  // the start, and the page stays responsive between it and the game's start.
+  bool openWindow(std::string& error) {
     if (!window_.open(SdlWindow::Options{}, error)) return false;
+    window_.takeBackBufferAsKept(WebPage::drawingBufferKept());
+    return true;
+  }
+
+  bool start(std::string& error) {
     ProgramOptions options;
     options.dataDir = kDataDir;
     game_ = std::make_unique<WindowGame>(options, window_, audio_, links_, &description_);
@@ -53,14 +60,18 @@ class WebSession {
     const double now = emscripten_get_now();
     const double seconds = last_ < 0 ? 1.0 / 60 : (now - last_) / 1000;
     last_ = now;
+    // The sound device opens in the frame after the first one, which is on screen by then (opened in
+    // the first frame's callback, it held that frame back); the page resumes it at the first tap.
+    if (!audioOpened_ && game_->framesPresented() > 0) {
+      audioOpened_ = true;
+      audio_.open(game_->program().log());
+    }
     // The page is going away (SDL hears it as a quit): whatever is committed is saved now. The
     // browser, not the game, decides when the tab closes, so the frames go on if it stays.
     if (!game_->frame(seconds)) {
       WebPage::saveNow();
       return;
     }
-    // The sound device opens once the first frame is on screen; the page resumes it at the first tap.
-    if (game_->framesPresented() == 1) audio_.open(game_->program().log());
     page_->afterFrame(game_->framesPresented());
     rememberTheme();
     tellThePageAboutTheSave();
@@ -89,6 +100,7 @@ class WebSession {
 
   // Another tab takes the game over: the store is committed and closed, and no frame runs again.
   void stop() {
+    stopped_ = true;
     emscripten_cancel_main_loop();
     WebPage::showStore(nullptr);
     if (game_) game_->finish();
@@ -96,6 +108,9 @@ class WebSession {
 
   // True when the game takes the back gesture (handled next frame); false when nothing in the
   // game would (the main menu), so the page lets the browser go back.
+  // Another tab took the game over before it started here.
+  bool stopped() const { return stopped_; }
+
   bool pressBack() {
     if (!game_ || !game_->backIsTaken()) return false;
     game_->pressBack();
@@ -128,6 +143,8 @@ class WebSession {
   std::unique_ptr<WebPage> page_;
   std::string noticeShown_;
   bool keepAsked_ = false;
+  bool audioOpened_ = false;
+  bool stopped_ = false;
   double last_ = -1;
   int shownTheme_ = -1;
 };
@@ -167,13 +184,27 @@ EMSCRIPTEN_KEEPALIVE void wordwheel_copy_failed(const char* why, int full) { ww:
 EMSCRIPTEN_KEEPALIVE void wordwheel_copy_works() { ww::session().copyWorks(); }
 }
 
+namespace {
+
+void failed(const std::string& error) { EM_ASM({ Module.wordwheelPage.failed(UTF8ToString($0)); }, error.c_str()); }
+
+// The store, the world and the first scene, in the task after the window's; the frames follow.
+void startTheGame(void*) {
+  if (ww::session().stopped()) return;
+  std::string error;
+  if (!ww::session().start(error)) return failed(error);
+  emscripten_set_main_loop(ww::runFrame, 0, false);
+}
+
+}  // namespace
+
 int main() {
   std::string error;
-  if (!ww::session().start(error)) {
-    EM_ASM({ Module.wordwheelPage.failed(UTF8ToString($0)); }, error.c_str());
+  if (!ww::session().openWindow(error)) {
+    failed(error);
     return 1;
   }
-  emscripten_set_main_loop(ww::runFrame, 0, false);
+  emscripten_async_call(startTheGame, nullptr, 0);
   return 0;
 }
 

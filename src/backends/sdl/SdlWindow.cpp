@@ -278,6 +278,11 @@ void SdlWindow::markBackBuffer() {
   markPending_ = true;
 }
 
+void SdlWindow::takeBackBufferAsKept(bool kept) {
+  backBuffer_ = kept ? BackBuffer::Kept : BackBuffer::Lost;
+  markPending_ = false;
+}
+
 void SdlWindow::checkBackBuffer() {
   markPending_ = false;
   Uint32 pixel = 0;

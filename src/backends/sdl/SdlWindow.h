@@ -82,6 +82,10 @@ class SdlWindow {
   const std::string& rendererName() const { return rendererName_; }
   // The driver keeps the back buffer between presents (known after the first few frames).
   bool keepsBackBuffer() const { return backBuffer_ == BackBuffer::Kept; }
+  // Where the driver says whether it keeps the back buffer (WebGL, asked to keep its drawing
+  // buffer, says whether it does), its word is taken: no pixel is read back over the first frames,
+  // a read that waits each time for the GPU to finish the frame before.
+  void takeBackBufferAsKept(bool kept);
   // The frame on screen, RGBA, where the back buffer is kept (the window tests compare it).
   bool readPixels(std::vector<uint8_t>& rgba) const;
   // The painter that draws the window, for measuring text as it is drawn (open windows only).

@@ -29,7 +29,11 @@ bool WebPage::storeFileChanged() {
 }
 
 void WebPage::afterFrame(long long framesPresented) {
-  if (framesPresented == 1) EM_ASM({ Module.wordwheelPage.firstFrame(); });
+  // Once: a still screen presents nothing, so the count stays at 1 for many frames.
+  if (framesPresented > 0 && !firstFrameTold_) {
+    firstFrameTold_ = true;
+    EM_ASM({ Module.wordwheelPage.firstFrame(); });
+  }
   if (storeFileChanged()) EM_ASM({ Module.wordwheelPage.storeCommitted(); });
 }
 
@@ -39,6 +43,14 @@ void WebPage::recordFrame(double startMs, double endMs) {
 
 void WebPage::saveNow() {
   EM_ASM({ Module.wordwheelPage.saveNow(); });
+}
+
+bool WebPage::drawingBufferKept() {
+  return EM_ASM_INT({
+           var context = GL.currentContext;
+           var attributes = context && context.GLctx.getContextAttributes();
+           return attributes && attributes.preserveDrawingBuffer ? 1 : 0;
+         }) != 0;
 }
 
 std::string WebPage::cssColor(Color color) {

@@ -25,6 +25,9 @@ class WebPage {
   static void saveNow();
   // The theme's backdrop, kept by the page for its next load (index.html paints it at once).
   static void rememberBackdrop(Color top, Color bottom);
+  // Whether WebGL keeps the canvas's drawing buffer between frames: the page asks it to
+  // (wordwheel-pre.js), and the game's context says whether it does.
+  static bool drawingBufferKept();
   // "#rrggbb".
   static std::string cssColor(Color color);
   // The store wordwheel.prefs() reads; nullptr until the game has started.
@@ -36,6 +39,7 @@ class WebPage {
 
   std::string storeFile_;
   long long lastChange_ = -1;
+  bool firstFrameTold_ = false;
   static const PrefStore* shownStore_;
 };
 

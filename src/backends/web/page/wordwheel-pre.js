@@ -167,9 +167,13 @@ function wordwheelSaveNotice(text) {
 
 Module.preRun = Module.preRun || [];
 // WebGL keeps the drawing buffer between frames, so a frame that changed a little redraws only what
-// changed (the game checks that the buffer was kept and draws changed frames whole where it was not).
+// changed (the game asks the context whether the buffer is kept and draws changed frames whole where
+// it is not). No WebGL extension is turned on: SDL's renderer uses none, and turning on every one
+// the browser has took as long as creating the context.
 Module.preRun.push(function () {
-  if (typeof EGL !== 'undefined') EGL.contextAttributes.preserveDrawingBuffer = true;
+  if (typeof EGL === 'undefined') return;
+  EGL.contextAttributes.preserveDrawingBuffer = true;
+  EGL.contextAttributes.enableExtensionsByDefault = false;
 });
 // The page took the tab and fetched the fonts while the game's code loaded (index.html); main()
 // runs once those are in and the saved files are read.
