@@ -1,7 +1,7 @@
 // The first load: the game's files come compressed from a server that compresses (Content-Encoding,
-// from the copies the build writes), while the game loads the page shows its title over the theme's
-// backdrop rather than black, and a player's theme is the backdrop of the next load from its first
-// paint.
+// from the copies the build writes), the page paints before the game's files are fetched, while the
+// game loads the page shows its title over the theme's backdrop rather than black, and a player's
+// theme is the backdrop of the next load from its first paint.
 import { toPage } from '../GameLayout.mjs';
 import { freshGame, picture, sleep, waitReady } from '../harness/game.mjs';
 
@@ -17,6 +17,15 @@ export default {
     for (const [file, [encoded, decoded]] of Object.entries(sizes))
       t.check(encoded > 0 && encoded < decoded * 0.6, `${file} came compressed: ${encoded} bytes for ${decoded}`);
     t.check(Object.keys(sizes).length === 2, `the wasm and the font were fetched (${Object.keys(sizes).join(', ')})`);
+    // The title is painted before the game's files are asked for.
+    const order = await page.evaluate(() => {
+      const paint = performance.getEntriesByType('paint')[0];
+      const first = performance.getEntriesByType('resource').filter((e) => /wordwheel\.(js|wasm)$|\.ttf$/.test(e.name))
+        .reduce((earliest, e) => Math.min(earliest, e.startTime), Infinity);
+      return paint ? { paint: paint.startTime, first } : null;
+    });
+    if (!order) t.note('no paint timing in this engine: the order of the first paint and the fetches is not checked');
+    else t.check(order.first >= order.paint, `the page paints (${order.paint.toFixed(0)} ms) before the game's files are fetched (${order.first.toFixed(0)} ms)`);
     t.check(await page.evaluate(backdropTop) === '#185c8a', 'the page paints the first theme\'s backdrop before the game has run');
 
     // The theme Dusk chosen: the next load paints its backdrop at once.
