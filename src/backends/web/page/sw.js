@@ -18,9 +18,22 @@ self.addEventListener('activate', (event) => {
       .then(() => self.clients.claim()));
 });
 
-// The cached site first; anything else (or a file missing from the cache) from the network.
+// The cached site first; anything else (or a file missing from the cache) from the network. With
+// the network gone too, the answer is a plain 503 saying so, rather than a failed fetch.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
-  event.respondWith(caches.open(CACHE).then((cache) =>
-    cache.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request))));
+  event.respondWith(cached(event.request).then((hit) => hit || fetch(event.request).catch(() => unreachable(event.request))));
 });
+
+// A cache the browser cannot open (storage cleared or refused) is a miss, not a failure.
+function cached(request) {
+  return caches.open(CACHE).then((cache) => cache.match(request, { ignoreSearch: true })).catch(() => undefined);
+}
+
+function unreachable(request) {
+  const file = new URL(request.url).pathname;
+  return new Response(`${file} is not in Wordwheel's offline copy, and the network cannot be reached.\n`, {
+    status: 503, statusText: 'Service Unavailable',
+    headers: { 'Content-Type': 'text/plain; charset=utf-8', 'Cache-Control': 'no-store' },
+  });
+}
