@@ -16,8 +16,10 @@ web_dep_done() {
   echo "$2" >"$WEB_DEPS/stamps/$1"
 }
 
-# Flags every library and the game are compiled with: wasm exceptions, no threads.
-WEB_CFLAGS="-O2 -fwasm-exceptions"
+# Flags every library is compiled with: for size (the browser compiles each function of the wasm
+# as it is first called, so smaller code is also a quicker start), wasm exceptions, no threads.
+# CMake's Release flags are only -DNDEBUG, so that its -O3 does not override -Oz.
+WEB_CFLAGS="-Oz -fwasm-exceptions"
 
 web_cmake_dep() {
   local name=$1
@@ -32,6 +34,7 @@ web_cmake_dep() {
   mkdir -p "$build"
   emcmake cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_C_FLAGS="$WEB_CFLAGS" -DCMAKE_CXX_FLAGS="$WEB_CFLAGS" \
+    -DCMAKE_C_FLAGS_RELEASE=-DNDEBUG -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
     -DCMAKE_INSTALL_PREFIX="$WEB_PREFIX" -DCMAKE_PREFIX_PATH="$WEB_PREFIX" \
     -DCMAKE_FIND_ROOT_PATH="$WEB_PREFIX" -DBUILD_SHARED_LIBS=OFF "$@" >"$build/web-build.log" 2>&1 ||
     { tail -n 40 "$build/web-build.log" >&2; return 1; }
