@@ -51,7 +51,7 @@ class WebSession {
     if (!game_->start(error)) return false;
     opener_ = std::make_unique<WebLinkOpener>(game_->program().log());
     links_.attach(*opener_);
-    page_ = std::make_unique<WebPage>(std::string(kDataDir) + "/" + SqliteStore::kFileName);
+    page_ = std::make_unique<WebPage>(commitsWritten());
     WebPage::showStore(&game_->program().prefs());
     return true;
   }
@@ -69,13 +69,19 @@ class WebSession {
     // The page is going away (SDL hears it as a quit): whatever is committed is saved now. The
     // browser, not the game, decides when the tab closes, so the frames go on if it stays.
     if (!game_->frame(seconds)) {
+      page_->tellCommits(commitsWritten());
       WebPage::saveNow();
       return;
     }
-    page_->afterFrame(game_->framesPresented());
+    page_->afterFrame(game_->framesPresented(), commitsWritten());
     rememberTheme();
     tellThePageAboutTheSave();
     WebPage::recordFrame(now, emscripten_get_now());
+  }
+
+  long long commitsWritten() {
+    const SqliteStore* store = game_->program().saveFile();
+    return store ? store->commitsWritten() : 0;
   }
 
   // The page paints the player's backdrop while the game loads next time.

@@ -716,6 +716,7 @@ bool SqliteStore::save(SqliteStoreProblem& problem) {
     return false;
   }
   committedOnConnection_ = true;
+  ++commitsWritten_;
   dirty_.clear();
   rewriteAll_ = false;
   lost_ = false;

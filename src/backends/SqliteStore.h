@@ -91,6 +91,9 @@ class SqliteStore : public MemoryStore {
   // The file holds everything the game holds: saving works and nothing is pending.
   bool isSaved() const { return isPersistent() && dirty_.empty(); }
   const std::string& path() const { return path_; }
+  // Commits written to the file so far: the browser copies the file on once this changes (the
+  // file's modification time there counts whole seconds, and two commits can share one).
+  long long commitsWritten() const { return commitsWritten_; }
   // Where a damaged file found at open was moved to, or "" when none was.
   const std::string& movedAsideTo() const { return movedAsideTo_; }
 
@@ -166,6 +169,7 @@ class SqliteStore : public MemoryStore {
   // a connection that did not leaves nothing behind.
   std::unique_ptr<SqliteStoreFiles> foundBeforeConnecting_;
   bool committedOnConnection_ = false;
+  long long commitsWritten_ = 0;
   // The -wal the connection writes to, to notice when it is deleted under it.
   ino_t logInode_ = 0;
   // Why the last commit could not fold the log into the file, "" when it could.

@@ -130,11 +130,15 @@ TEST_F(SqliteStoreTest, WritesReachTheFileOnlyAtCommitAndACleanCommitWritesNothi
   const std::string wal = dbPath() + "-wal";
   const off_t before = sizeOf(wal);
   ASSERT_GT(before, 0) << "the store should keep its log open";
+  // The browser copies the file on when the count of commits written changes.
+  const long long written = store.commitsWritten();
   store.commit();
   EXPECT_EQ(sizeOf(wal), before);
+  EXPECT_EQ(store.commitsWritten(), written);
   store.setInt("A", 5);
   store.commit();
   EXPECT_GT(sizeOf(wal), before);
+  EXPECT_EQ(store.commitsWritten(), written + 1);
   EXPECT_EQ(errorLines(), 0);
 }
 
@@ -471,10 +475,12 @@ TEST_F(SqliteStoreOnAFailingDisk, AFullDiskMidPlayLosesNothingSaysSoOnceAndSaysW
       SqliteStore store(dir.path(), log, options_);
       store.setInt("Coins", 60);
       store.commit();
+      const long long written = store.commitsWritten();
       test::FailingVfs::failWith(failure);
       store.setInt("Coins", 90);
       store.setInt("unlock", 3);
       for (int frame = 0; frame < 20; ++frame) store.commit();
+      EXPECT_EQ(store.commitsWritten(), written) << "a commit that failed is not one to copy on";
       EXPECT_GT(test::FailingVfs::failedWrites(), 1) << "the save is tried again";
       EXPECT_TRUE(store.hasUnsavedChanges());
       EXPECT_FALSE(store.isPersistent());
@@ -496,6 +502,7 @@ TEST_F(SqliteStoreOnAFailingDisk, AFullDiskMidPlayLosesNothingSaysSoOnceAndSaysW
       for (int frame = 0; frame < 5; ++frame) store.commit();
       EXPECT_FALSE(store.hasUnsavedChanges());
       EXPECT_TRUE(store.isPersistent());
+      EXPECT_EQ(store.commitsWritten(), written + 1);
       ASSERT_EQ(log.lines().size(), 2u);
       EXPECT_EQ(log.lines()[1].level, LogLevel::Info);
       EXPECT_EQ(log.lines()[1].text, "saving works again: progress is saved to " + dir.file(SqliteStore::kFileName));

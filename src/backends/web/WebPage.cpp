@@ -4,37 +4,28 @@
 #include "backends/web/WebPage.h"
 
 #include <emscripten.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <utility>
 
 namespace ww {
 
 const PrefStore* WebPage::shownStore_ = nullptr;
 
-WebPage::WebPage(std::string storeFile) : storeFile_(std::move(storeFile)) { storeFileChanged(); }
-
-// The store writes its file only when it commits, so a new modification time means a frame
-// committed. The file in memory is what the page copies to IndexedDB.
-bool WebPage::storeFileChanged() {
-  struct stat info {};
-  const long long change =
-      stat(storeFile_.c_str(), &info) == 0 ? info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec : -1;
-  if (change == lastChange_) return false;
-  lastChange_ = change;
-  return true;
-}
-
-void WebPage::afterFrame(long long framesPresented) {
+void WebPage::afterFrame(long long framesPresented, long long commitsWritten) {
   // Once: a still screen presents nothing, so the count stays at 1 for many frames.
   if (framesPresented > 0 && !firstFrameTold_) {
     firstFrameTold_ = true;
     EM_ASM({ Module.wordwheelPage.firstFrame(); });
   }
-  if (storeFileChanged()) EM_ASM({ Module.wordwheelPage.storeCommitted(); });
+  tellCommits(commitsWritten);
+}
+
+void WebPage::tellCommits(long long commitsWritten) {
+  if (commitsWritten == commitsTold_) return;
+  commitsTold_ = commitsWritten;
+  EM_ASM({ Module.wordwheelPage.storeCommitted(); });
 }
 
 void WebPage::recordFrame(double startMs, double endMs) {

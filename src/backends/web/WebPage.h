@@ -4,8 +4,8 @@
 // written to IndexedDB (the page coalesces those writes to one a second), and wordwheel.prefs()
 // reads the store the page was given.
 //
-//   WebPage page(program.dataDir() + "/prefs.sqlite");
-//   page.afterFrame(game.framesPresented());   // once a frame, after it is presented
+//   WebPage page(store.commitsWritten());
+//   page.afterFrame(game.framesPresented(), store.commitsWritten());   // once a frame, after it is presented
 #include <string>
 
 #include "platform/Vec.h"
@@ -16,9 +16,12 @@ class PrefStore;
 
 class WebPage {
  public:
-  explicit WebPage(std::string storeFile);
+  // `commitsWritten`: the store's count of commits so far (those are in the file the page read).
+  explicit WebPage(long long commitsWritten) : commitsTold_(commitsWritten) {}
 
-  void afterFrame(long long framesPresented);
+  void afterFrame(long long framesPresented, long long commitsWritten);
+  // Tells the page that the store committed since the last call, if it did.
+  void tellCommits(long long commitsWritten);
   // A frame's start and end (ms), kept in window.wordwheelBench when a benchmark put an array there.
   static void recordFrame(double startMs, double endMs);
   // Has the page write the saved files now (the tab may be about to go).
@@ -35,10 +38,7 @@ class WebPage {
   static const PrefStore* shownStore() { return shownStore_; }
 
  private:
-  bool storeFileChanged();
-
-  std::string storeFile_;
-  long long lastChange_ = -1;
+  long long commitsTold_ = 0;
   bool firstFrameTold_ = false;
   static const PrefStore* shownStore_;
 };

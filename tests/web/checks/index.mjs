@@ -17,4 +17,5 @@ export default [
   'worker-update.mjs',
   'screen-reader.mjs',
   'storage-full.mjs',
+  'quick-commits.mjs',
 ];

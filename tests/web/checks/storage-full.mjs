@@ -4,7 +4,7 @@
 // back, the save is written by itself and the notice goes; played on and reloaded, the progress is
 // all there.
 import { toPage } from '../GameLayout.mjs';
-import { picture, playLevelOne, prefs, sleep, waitForUnlock, waitReady, waitUntil } from '../harness/game.mjs';
+import { picture, playLevelOne, prefs, sleep, waitForUnlock, waitReady, waitSavedInTheBrowser, waitUntil } from '../harness/game.mjs';
 
 const notice = () => {
   const element = document.getElementById('saving');
@@ -46,8 +46,7 @@ export default {
 
     await playLevelOne(t, page, t.touch, false);
     t.check(await waitForUnlock(page, 2) === 2, 'level 1 is played and complete in the game, the storage full');
-    await sleep(1500);
-    const said = await page.evaluate(notice);
+    const said = await waitUntil(page, notice, 15000, 'the page saying progress cannot be saved').catch(() => '');
     await picture(t, page, 'storage-full.png');
     t.check(said === "Your progress can't be saved right now", `the page says "${said}"`);
     const heard = await page.evaluate(() => window.wordwheelSaid);
@@ -72,7 +71,7 @@ export default {
     await page.tap(toPage(t.where.play, page.viewport), t.touch);
     const played = (kept.PlayAdd ?? 0) + 1;
     await waitUntil(page, (n) => window.wordwheel.prefs().PlayAdd === n, 15000, 'play pressed', played);
-    await sleep(2000);  // written to IndexedDB within a second of the commit
+    await waitSavedInTheBrowser(page);
     await page.reload();
     await waitReady(page);
     const after = await prefs(page);

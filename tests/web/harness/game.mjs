@@ -28,6 +28,13 @@ export async function waitReady(page) {
 
 export const prefs = (page) => page.evaluate(() => window.wordwheel.prefs());
 
+// Until the page's last write to IndexedDB has ended and nothing is left to write (the page writes
+// within a second of a commit), however long a busy machine makes it take.
+export const waitSavedInTheBrowser = (page) => waitUntil(page, () => {
+  const saves = wordwheelSaves;
+  return !saves.dirty && !saves.writing && saves.timer === null && saves.failures === 0;
+}, 30000, 'the last commit written to IndexedDB');
+
 export async function waitForUnlock(page, value) {
   for (let i = 0; i < 100 && (await prefs(page)).unlock !== value; i++) await sleep(100);
   return (await prefs(page)).unlock;
