@@ -263,7 +263,7 @@ bool SdlWindow::draw(const World& world) {
   return true;
 }
 
-// Over the first frames the top-left pixel is marked with a different near-black each frame (no
+// Over the first frames the bottom-left pixel is marked with a different near-black each frame (no
 // eye sees it), and read back at the start of the next frame, before anything is drawn: the back
 // buffer must still hold the last frame's mark. Read then, not right after the present, because a
 // driver may hand the buffer on, swap it or clear it only once the frame has left (WebGL clears its
@@ -271,12 +271,19 @@ bool SdlWindow::draw(const World& world) {
 // drawn whole.
 void SdlWindow::markBackBuffer() {
   ++marksMade_;
-  const SDL_Rect corner{0, 0, 1, 1};
+  const SDL_Rect corner = markedCorner();
   SDL_RenderSetClipRect(renderer_, nullptr);
   const float grey = static_cast<float>(markLevel(marksMade_)) / 255;
   SdlPainter(renderer_, *text_, *shapes_).fillOpaque(corner, Color{grey, grey, grey, 1});
   markPending_ = true;
 }
+
+// The bottom-left pixel, not the top-left: on the X server a window can be resized before SDL hears
+// of it, and Mesa's buffers already have the new size while SDL reads rows counted from the bottom
+// of the size it knows (OpenGL's rows run upwards). The bottom row is there at every size; a row near
+// the top of a window just made smaller is read past the end of the driver's buffer, which took the
+// game down.
+SDL_Rect SdlWindow::markedCorner() const { return {0, std::max(pixelHeight(), 1) - 1, 1, 1}; }
 
 void SdlWindow::takeBackBufferAsKept(bool kept) {
   backBuffer_ = kept ? BackBuffer::Kept : BackBuffer::Lost;
@@ -286,7 +293,7 @@ void SdlWindow::takeBackBufferAsKept(bool kept) {
 void SdlWindow::checkBackBuffer() {
   markPending_ = false;
   Uint32 pixel = 0;
-  const SDL_Rect corner{0, 0, 1, 1};
+  const SDL_Rect corner = markedCorner();
   const Uint32 mark = static_cast<Uint32>(markLevel(marksMade_));
   const bool kept = SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) == 0 &&
                     (pixel & 0xFFFFFFu) == (mark << 16 | mark << 8 | mark);

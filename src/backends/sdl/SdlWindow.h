@@ -32,6 +32,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace ww {
 
@@ -105,6 +106,7 @@ class SdlWindow {
   Vec2 toPixels(int x, int y) const;
   void keepMinimumSize(int width, int height);
   void markBackBuffer();
+  SDL_Rect markedCorner() const;
   void checkBackBuffer();
   void sweepCachesOfTheLastScene(const World& world);
 
