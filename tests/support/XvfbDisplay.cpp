@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -108,6 +109,15 @@ XvfbDisplay::~XvfbDisplay() {
     setenv("DISPLAY", previous_.c_str(), 1);
   else
     unsetenv("DISPLAY");
+}
+
+std::string XvfbDisplay::xdotoolSays(const std::string& args) {
+  FILE* out = popen(("xdotool " + args + " 2>/dev/null").c_str(), "r");
+  std::string text;
+  char line[128];
+  while (out && fgets(line, sizeof line, out)) text += line;
+  if (out) pclose(out);
+  return text;
 }
 
 }  // namespace ww::test

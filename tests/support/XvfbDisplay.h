@@ -23,6 +23,8 @@ class XvfbDisplay {
   bool ok() const { return pid_ > 0 && why_.empty(); }
   const std::string& why() const { return why_; }
   const std::string& name() const { return name_; }
+  // What xdotool prints for `args` (on the display DISPLAY names: this one while it lives).
+  static std::string xdotoolSays(const std::string& args);
 
  private:
   pid_t pid_ = -1;

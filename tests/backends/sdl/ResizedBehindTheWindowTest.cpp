@@ -7,7 +7,6 @@
 // GPU renderer.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -19,15 +18,6 @@ namespace ww::test {
 
 namespace {
 
-std::string xdotoolSays(const std::string& args) {
-  FILE* out = popen(("xdotool " + args + " 2>/dev/null").c_str(), "r");
-  std::string text;
-  char line[128];
-  while (out && fgets(line, sizeof line, out)) text += line;
-  if (out) pclose(out);
-  return text;
-}
-
 class ResizedBehindTheWindow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -38,7 +28,7 @@ class ResizedBehindTheWindow : public ::testing::Test {
     ASSERT_TRUE(window.open({}, error)) << error;
     if (window.rendererName() == "software") GTEST_SKIP() << "no GPU renderer here";
     // The only window on this display by that name (SDL has made it anew for its renderer by now).
-    xWindow = xdotoolSays("search --name '^Wordwheel$'");
+    xWindow = XvfbDisplay::xdotoolSays("search --name '^Wordwheel$'");
     ASSERT_EQ(xWindow.find('\n'), xWindow.size() - 1) << "windows: " << xWindow;
     xWindow.pop_back();
     game.start();
@@ -59,7 +49,7 @@ class ResizedBehindTheWindow : public ::testing::Test {
                            std::to_string(height) + " >/dev/null 2>&1")
                               .c_str()),
               0);
-    ASSERT_NE(xdotoolSays("getwindowgeometry " + xWindow).find("Geometry: " + size + "\n"), std::string::npos);
+    ASSERT_NE(XvfbDisplay::xdotoolSays("getwindowgeometry " + xWindow).find("Geometry: " + size + "\n"), std::string::npos);
   }
 
   XvfbDisplay display;

@@ -159,15 +159,7 @@ class WindowUnderXvfb : public ::testing::Test {
     return "mousemove --window " + window_ + " " + std::to_string(static_cast<int>(p.x)) + " " +
            std::to_string(static_cast<int>(p.y));
   }
-  // What xdotool prints for `args`.
-  static std::string xdotoolSays(const std::string& args) {
-    FILE* out = popen(("xdotool " + args + " 2>/dev/null").c_str(), "r");
-    std::string text;
-    char line[128];
-    while (out && fgets(line, sizeof line, out)) text += line;
-    if (out) pclose(out);
-    return text;
-  }
+  static std::string xdotoolSays(const std::string& args) { return XvfbDisplay::xdotoolSays(args); }
   // What xdotool says of the game's window ("Geometry: 540x960" among it).
   std::string windowGeometry() const { return xdotoolSays("getwindowgeometry " + window_); }
   bool windowIs(const std::string& size) const {
