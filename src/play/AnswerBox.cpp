@@ -3,6 +3,8 @@
 #include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/World.h"
+#include "state/GameNames.h"
 
 namespace ww {
 
@@ -31,6 +33,16 @@ std::string boxLetter(const GameObject& box) {
   const GameObject* letter = letterOf(box);
   const Label* label = letter ? letter->get<Label>() : nullptr;
   return label ? label->text : std::string();
+}
+
+std::vector<GameObject*> rowsInPlay(const World& world) {
+  std::vector<GameObject*> rows;
+  if (GameObject* holder = world.find(names::kSmallPanels))
+    for (const auto& panel : holder->children()) rows.push_back(panel.get());
+  for (const char* name : {names::kThreeRows, names::kSixRows})
+    if (GameObject* group = world.find(name))
+      for (const auto& row : group->children()) rows.push_back(row.get());
+  return rows;
 }
 
 }  // namespace ww

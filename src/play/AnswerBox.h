@@ -3,9 +3,13 @@
 // gift icon (child 2). A box counts as found once its cover is no longer active.
 //
 //   if (!isFound(box)) revealBox(box, /*hideGiftIcon=*/true);
+#include <vector>
+
 #include "platform/GameObject.h"
 
 namespace ww {
+
+class World;
 
 // A box's parts; nullptr when the box lacks one.
 GameObject* letterOf(const GameObject& box);    // child 0, with the letter's label
@@ -18,5 +22,9 @@ void revealBox(GameObject& box, bool hideGiftIcon);
 bool isFound(const GameObject& box);
 // The letter shown by a box (child 0), "" when it has none.
 std::string boxLetter(const GameObject& box);
+
+// The answer rows in play, in answer order: the small panels' copies, or the six-row panel's rows
+// of three and then of six.
+std::vector<GameObject*> rowsInPlay(const World& world);
 
 }  // namespace ww

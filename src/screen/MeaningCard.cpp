@@ -24,17 +24,6 @@ std::string lower(std::string s) {
   return s;
 }
 
-// The answer rows in play: the small panels' copies, or the six-row panel's rows with boxes.
-std::vector<GameObject*> rowsInPlay(World& world) {
-  std::vector<GameObject*> rows;
-  if (GameObject* holder = world.find(names::kSmallPanels))
-    for (const auto& panel : holder->children()) rows.push_back(panel.get());
-  for (const char* name : {names::kThreeRows, names::kSixRows})
-    if (GameObject* group = world.find(name))
-      for (const auto& row : group->children()) rows.push_back(row.get());
-  return rows;
-}
-
 // A box's drawn edges in canvas units.
 struct Extent {
   float left, right, bottom, top;

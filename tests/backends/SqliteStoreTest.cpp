@@ -33,6 +33,27 @@ class SqliteStoreTest : public ::testing::Test {
     return count;
   }
 
+  // A save of the rollback-journal mode (the browser's) with "Coins" 61, then a child that dies in
+  // the middle of a big commit: its hot journal stays beside the file.
+  void leaveAnUnfinishedCommitOfTheJournalMode() {
+    SqliteStore::Options options;
+    options.journalMode = JournalMode::Delete;
+    { SqliteStore(dir_.path(), log_, options).setInt("Coins", 61); }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      sqlite3* db = nullptr;
+      sqlite3_open(dbPath().c_str(), &db);
+      sqlite3_exec(db,
+                   "PRAGMA cache_size=1; BEGIN; WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n "
+                   "WHERE x < 2000) INSERT INTO prefs SELECT 'k' || x, 2, hex(randomblob(300)) FROM n;",
+                   nullptr, nullptr, nullptr);
+      ::_exit(0);  // no commit, no rollback: the journal stays
+    }
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    ASSERT_TRUE(fs::exists(dbPath() + "-journal"));
+  }
+
   std::vector<fs::path> asideFiles() const { return asideFilesIn(dir_.path()); }
 
   static std::vector<fs::path> asideFilesIn(const std::string& dir) {
@@ -398,22 +419,9 @@ TEST_F(SqliteStoreTest, ARollbackJournalCanBeChosenInsteadOfTheWriteAheadLog) {
 
 // A rollback journal left by a run killed mid-commit is played back, not taken for damage.
 TEST_F(SqliteStoreTest, AnUnfinishedCommitOfTheRollbackJournalIsUndoneAtTheNextStart) {
+  ASSERT_NO_FATAL_FAILURE(leaveAnUnfinishedCommitOfTheJournalMode());
   SqliteStore::Options options;
   options.journalMode = JournalMode::Delete;
-  { SqliteStore(dir_.path(), log_, options).setInt("Coins", 61); }
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    sqlite3* db = nullptr;
-    sqlite3_open(dbPath().c_str(), &db);
-    sqlite3_exec(db,
-                 "PRAGMA cache_size=1; BEGIN; WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n "
-                 "WHERE x < 2000) INSERT INTO prefs SELECT 'k' || x, 2, hex(randomblob(300)) FROM n;",
-                 nullptr, nullptr, nullptr);
-    ::_exit(0);  // no commit, no rollback: the journal stays
-  }
-  ASSERT_EQ(waitpid(child, nullptr, 0), child);
-  ASSERT_TRUE(fs::exists(dbPath() + "-journal"));
   SqliteStore store(dir_.path(), log_, options);
   EXPECT_TRUE(store.isPersistent());
   EXPECT_EQ(store.getInt("Coins"), 61);
@@ -745,22 +753,7 @@ TEST_F(SqliteStoreTest, AnotherDatabasesLogBesideASoundSaveIsMovedAsideAndTheSav
 // The store only ever plays back a journal of its own: a save of the browser's journal mode whose
 // last commit was cut short is played back when the desktop's opens it too.
 TEST_F(SqliteStoreTest, AnUnfinishedCommitOfTheBrowsersJournalModeIsUndoneByTheDesktopsToo) {
-  SqliteStore::Options browser;
-  browser.journalMode = JournalMode::Delete;
-  { SqliteStore(dir_.path(), log_, browser).setInt("Coins", 61); }
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    sqlite3* db = nullptr;
-    sqlite3_open(dbPath().c_str(), &db);
-    sqlite3_exec(db,
-                 "PRAGMA cache_size=1; BEGIN; WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n "
-                 "WHERE x < 2000) INSERT INTO prefs SELECT 'k' || x, 2, hex(randomblob(300)) FROM n;",
-                 nullptr, nullptr, nullptr);
-    ::_exit(0);
-  }
-  ASSERT_EQ(waitpid(child, nullptr, 0), child);
-  ASSERT_TRUE(fs::exists(dbPath() + "-journal"));
+  ASSERT_NO_FATAL_FAILURE(leaveAnUnfinishedCommitOfTheJournalMode());
   {
     SqliteStore store(dir_.path(), log_);
     EXPECT_TRUE(store.isPersistent());

@@ -40,17 +40,6 @@ DescribedControl typing(const std::string& id, const std::string& name, KeyPress
   return control;
 }
 
-// The answer rows in play, in answer order: the small panels' copies, or the six-row panel's rows
-// of three and then of six.
-std::vector<GameObject*> rowsInPlay(const World& world) {
-  std::vector<GameObject*> rows;
-  if (GameObject* holder = world.find(names::kSmallPanels))
-    for (const auto& panel : holder->children()) rows.push_back(panel.get());
-  for (const char* name : {names::kThreeRows, names::kSixRows})
-    if (GameObject* group = world.find(name))
-      for (const auto& row : group->children()) rows.push_back(row.get());
-  return rows;
-}
 }  // namespace
 
 void GamePlayDescriber::onFirstFrame() {
